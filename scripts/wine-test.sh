@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs one Windows program in a fresh copy of the template prefix and returns
+# its exit status. The copy is removed afterwards unless FQ_KEEP_PREFIX is set.
+# Usage: wine-test.sh [--winver VERSION] [--keep] [--prefix-out FILE] -- PROGRAM [ARGS...]
+#   VERSION: win2k, winxp, win2003, vista, win7, win8, win10, nt40, win98, ...
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=${FQ_WINE_ROOT:-$here/../build/windows/wine}
+winver=""
+keep=${FQ_KEEP_PREFIX:-}
+while [ $# -gt 0 ]; do
+  case $1 in
+    --winver) winver=$2; shift 2 ;;
+    --keep) keep=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--winver V] -- PROGRAM [ARGS...]" >&2; exit 64; }
+
+"$here/wine-template.sh" "$root/template"
+source "$here/wine-env.sh"
+mkdir -p "$root/runs"
+prefix=$(mktemp -d "$root/runs/$(basename "$1" .exe).XXXXXX")
+# The system DLLs are only read, so they are hard-linked; all else is a real copy.
+tar -C "$root/template" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$prefix" -xf -
+cp -al "$root/template/drive_c/windows/system32" "$prefix/drive_c/windows/"
+rm -f "$prefix/.ready"
+if [ -n "$winver" ]; then
+  # The reported Windows release of the whole prefix.
+  printf '\n[Software\\\\Wine] 1700000000\n"Version"="%s"\n' "$winver" >> "$prefix/user.reg"
+fi
+export WINEPREFIX=$prefix
+export HOME=$prefix/home
+export FQ_WINE_PREFIX=$prefix
+# Start the server detached first, or Wine's services inherit our output pipe and ctest waits.
+wineserver -p 30 </dev/null >/dev/null 2>&1
+wine cmd /c exit </dev/null >/dev/null 2>&1
+wine "$@"
+rc=$?
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1 || true
+if [ -z "$keep" ]; then rm -rf "$prefix"; else echo "prefix kept: $prefix" >&2; fi
+exit $rc

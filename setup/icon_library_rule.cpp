@@ -1,0 +1,27 @@
+#include "setup/icon_library_rule.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+void FormatVersionText(unsigned productHigh, unsigned productLow, unsigned fileBuild, char* out,
+                       int outSize) {
+    std::snprintf(out, static_cast<std::size_t>(outSize), "%d.%d%d", static_cast<int>(productHigh),
+                  static_cast<int>(productLow), static_cast<int>(fileBuild));
+}
+
+int VersionValue(const char* versionText) {
+    double value = std::strtod(versionText, nullptr) * 100;
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+bool MayReplaceIconLibrary(const char* versionText, const char* companyName, long existingSize) {
+    int installed = VersionValue(versionText);
+    bool replaceAllowed = installed < kCarriedIconLibraryValue ||
+                          (installed == kCarriedIconLibraryValue && existingSize == kReplaceableIconLibrarySize);
+    return replaceAllowed && strcasecmp(companyName, "Tobar Velinek") == 0;
+}

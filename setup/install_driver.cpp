@@ -1,0 +1,79 @@
+#include "setup/install_driver.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "resources/resource_ids.h"
+#include "setup/bounded_text.h"
+#include "setup/folder_chain.h"
+#include "setup/install_log.h"
+#include "setup/messages.h"
+#include "setup/path_text.h"
+#include "setup/payload_catalogue.h"
+#include "setup/payload_install.h"
+#include "setup/settings_file.h"
+
+namespace {
+// The log line of a failure is "<first>: <second>"; the message box shows only the message.
+void ReportProblem(const InstallOptions& options, int messageId, const char* first, const char* second,
+                   const char* caption) {
+    char message[kMessageTextSize];
+    LoadMessage(messageId, message);
+    if (!options.silent) {
+        MessageBoxA(GetActiveWindow(), message, caption, MB_ICONERROR | MB_OK);
+        return;
+    }
+    char entry[2 * kMessageTextSize + kFolderTextSize];
+    std::snprintf(entry, sizeof entry, "%s: %s", first != nullptr ? first : message,
+                  second != nullptr ? second : message);
+    InstallLog::Append(entry);
+}
+
+// Asks whether associations may change; 0 only when the user answers No.
+int ConfirmAssociations(const InstallOptions& options, const char* caption) {
+    if (!options.anyAssociation || options.silent) return 1;
+    char question[kMessageTextSize];
+    LoadMessage(IDS_ASSOCIATION_QUESTION, question);
+    int answer = MessageBoxA(GetActiveWindow(), question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    return answer == IDNO ? 0 : 1;
+}
+}  // namespace
+
+InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
+    char caption[kMessageTextSize];
+    LoadMessage(IDS_CAPTION, caption);
+    char folder[kFolderTextSize];
+    CopyText(folder, options.targetFolder);
+
+    if (folder[0] == '\0') {
+        ReportProblem(options, IDS_INVALID_FOLDER, nullptr, folder, caption);
+        return InstallOutcome::InvalidTargetFolder;
+    }
+    // A folder too long for the deepest payload path is refused before anything is written.
+    char completed[kFolderTextSize];
+    CopyText(completed, folder);
+    TrimSpaces(completed);
+    EnsureTrailingBackslash(completed);
+    if (std::strlen(completed) > static_cast<std::size_t>(kMaxTargetFolderLength)) {
+        ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
+        return InstallOutcome::FolderNotCreated;
+    }
+    if (!CreateFolderChain(folder)) {
+        ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, folder, caption);
+        return InstallOutcome::FolderNotCreated;
+    }
+    if (ExtractPayload(folder) != kPayloadStepCount) {
+        ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
+        return InstallOutcome::PayloadIncomplete;
+    }
+    WriteFirstRunSettings(options);
+    int associationsConfirmed = ConfirmAssociations(options, caption);
+    (void)associationsConfirmed;  // handed to the registration driver once it exists
+    return InstallOutcome::Installed;
+}
+
+int RunInstall(const InstallOptions& options) {
+    return RunInstallWithOutcome(options) == InstallOutcome::Installed ? 1 : 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One installation from an option record: target folder, payload, settings
+// file, the association question and the hand-over to the registration.
+#include "setup/install_options.h"
+
+enum class InstallOutcome {
+    Installed,
+    InvalidTargetFolder,   // empty
+    FolderNotCreated,      // cannot be created or entered, or too long for the payload
+    PayloadIncomplete,     // not all 33 files written
+};
+
+// Reports problems in a message box, or with options.silent in the install log.
+InstallOutcome RunInstallWithOutcome(const InstallOptions& options);
+
+// 1 when the target folder exists and all 33 payload files were written, else 0.
+int RunInstall(const InstallOptions& options);

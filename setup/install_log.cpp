@@ -1,0 +1,27 @@
+#include "setup/install_log.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+}  // namespace
+
+void InstallLog::Append(const char* message) {
+    char date[256] = "";
+    if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date) == 0) {
+        date[0] = '\0';
+    }
+    char time[9] = "";
+    _strtime(time);
+    // Text mode: every "\n" becomes CR LF on disk.
+    std::unique_ptr<std::FILE, FileCloser> log(std::fopen(kInstallLogName, "a"));
+    if (!log) return;
+    std::fprintf(log.get(), "%s - %s: %s\n", date, time, message);
+    std::fprintf(log.get(), "------------------------------------------------\n");
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Folder texts: 8-bit texts in buffers of kFolderTextSize (260) characters. A
+// complete folder ends with a backslash so that a file name can be appended.
+
+// Removes blanks (code 32 only) at the end and, for texts shorter than 260, at the start.
+void TrimSpaces(char* text);
+// Appends a backslash to a text of 1 to 258 characters that does not end in one.
+void EnsureTrailingBackslash(char* text);

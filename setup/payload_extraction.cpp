@@ -1,0 +1,81 @@
+#include "setup/payload_extraction.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "setup/bounded_text.h"
+#include "setup/icon_library_rule.h"
+#include "setup/install_options.h"
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+}  // namespace
+
+int ExtractResource(const char* path, std::uint16_t resourceId, const char* resourceType) {
+    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(resourceId), resourceType);
+    if (found == nullptr) return 0;
+    HGLOBAL loaded = LoadResource(nullptr, found);
+    if (loaded == nullptr) return 0;
+    const void* bytes = LockResource(loaded);
+    DWORD size = SizeofResource(nullptr, found);
+    if (bytes == nullptr || size == 0) return 0;
+
+    SetFileAttributesA(path, FILE_ATTRIBUTE_ARCHIVE);
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return 0;
+    bool written = std::fwrite(bytes, 1, size, file) == size;
+    // A full disk often shows only when the buffer is flushed, so the close counts too.
+    bool closed = std::fclose(file) == 0;
+    return written && closed ? 1 : 0;
+}
+
+int ReadFileVersion(const char* path, char* version, char* company) {
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    if (size == 0) return -1;
+    std::vector<char> block;
+    try {
+        block.resize(size);
+    } catch (...) {
+        return -1;
+    }
+    if (!GetFileVersionInfoA(path, 0, size, block.data())) return -1;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (!VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
+        fixedSize < sizeof(VS_FIXEDFILEINFO)) {
+        return -1;
+    }
+    FormatVersionText(HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
+                      HIWORD(fixed->dwFileVersionLS), version, kFolderTextSize);
+    if (company != nullptr) {
+        company[0] = '\0';
+        char* name = nullptr;
+        UINT nameLength = 0;
+        if (VerQueryValueA(block.data(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
+                           &nameLength) &&
+            name != nullptr) {
+            // The string need not be terminated within the block; nameLength bounds it.
+            std::size_t length = nameLength < static_cast<UINT>(kFolderTextSize) ? nameLength : kFolderTextSize - 1;
+            std::size_t i = 0;
+            for (; i < length && name[i] != '\0'; ++i) company[i] = name[i];
+            company[i] = '\0';
+        }
+    }
+    return 1;
+}
+
+long FileSizeOf(const char* path) {
+    if (path[0] == '\0') return 0;
+    File file(std::fopen(path, "rb"));
+    if (!file) return 0;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return 0;
+    long size = std::ftell(file.get());
+    return size < 0 ? 0 : size;
+}

@@ -1,0 +1,84 @@
+#include "setup/settings_file.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "setup/bounded_text.h"
+#include "setup/env_expansion.h"
+#include "setup/folder_chain.h"
+#include "setup/path_text.h"
+#include "setup/skin_choice.h"
+
+namespace {
+constexpr const char* kSettingsFileName = "fqshow32.ini";
+
+bool LookUpEnvironment(const std::string& name, std::string& value) {
+    char buffer[kFolderTextSize];
+    DWORD length = GetEnvironmentVariableA(name.c_str(), buffer, sizeof buffer);
+    if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return false;
+    if (length >= sizeof buffer) {
+        // Longer than our folder texts: kept whole, so that the fit test sees the real length.
+        std::string whole(length, '\0');
+        DWORD again = GetEnvironmentVariableA(name.c_str(), &whole[0], length);
+        if (again == 0 || again >= length) return false;
+        whole.resize(again);
+        value = whole;
+        return true;
+    }
+    value.assign(buffer, length);
+    return true;
+}
+
+int DisplayScale() {
+    HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    if (display == nullptr) return 100;
+    int scale = DisplayScalePercent(GetDeviceCaps(display, LOGPIXELSX));
+    DeleteDC(display);
+    return scale;
+}
+
+// The separate settings folder, expanded and created; false when none is usable.
+bool PrepareSettingsFolder(const char* iniFolder, char* folder) {
+    // An expansion that is empty or too long would put the settings somewhere the
+    // viewer does not look; the settings then stay in the target folder.
+    if (!ExpandEnvironmentReferences(iniFolder, LookUpEnvironment, folder, kFolderTextSize)) return false;
+    char trimmed[kFolderTextSize];
+    CopyText(trimmed, folder);
+    TrimSpaces(trimmed);
+    if (trimmed[0] == '\0') return false;
+    CreateFolderChain(folder);
+    return true;
+}
+}  // namespace
+
+void WriteFirstRunSettings(const InstallOptions& options) {
+    char settingsFile[kFolderTextSize];
+    CopyText(settingsFile, options.targetFolder);
+    TrimSpaces(settingsFile);
+    std::size_t length = std::strlen(settingsFile);
+    if (length == 0 || settingsFile[length - 1] != '\\') AppendText(settingsFile, "\\");
+    AppendText(settingsFile, kSettingsFileName);
+
+    if (options.iniFolder[0] != '\0') {
+        char folder[kFolderTextSize];
+        char inFolder[kFolderTextSize];
+        if (PrepareSettingsFolder(options.iniFolder, folder) && CopyText(inFolder, folder) &&
+            AppendText(inFolder, kSettingsFileName)) {
+            WritePrivateProfileStringA("Others", "INI_Folder", options.iniFolder, settingsFile);
+            CopyText(settingsFile, inFolder);
+        }
+    }
+
+    WritePrivateProfileStringA("Language", "DLL", "DEUTSCH.DLL", settingsFile);
+    WritePrivateProfileStringA("Language", "Lang", "Deutsch", settingsFile);
+
+    char skin[kFolderTextSize] = "";
+    GetPrivateProfileStringA("Toolbar", "Skin", "", skin, sizeof skin, settingsFile);
+    if (skin[0] == '\0') {
+        SkinChoice choice = ChooseSkin(DisplayScale(), [] { return GetSystemMetrics(SM_CYFULLSCREEN); });
+        WritePrivateProfileStringA("Toolbar", "Skin", choice.skin, settingsFile);
+        WritePrivateProfileStringA("Toolbar", "Size", choice.size, settingsFile);
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The viewer's first-run defaults in its settings file "fqshow32.ini".
+#include "setup/install_options.h"
+
+// Writes the language and, unless one is set, the toolbar skin into the
+// settings file in effect, and the pointer to a separate settings folder when
+// the options name one. Failures are not reported.
+void WriteFirstRunSettings(const InstallOptions& options);

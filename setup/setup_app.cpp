@@ -1,0 +1,34 @@
+#include "setup/setup_app.h"
+
+#include "resources/resource_ids.h"
+#include "setup/command_line.h"
+#include "setup/messages.h"
+#include "setup/unattended_install.h"
+
+namespace {
+SetupApp theApp;
+
+// Placeholder until the wizard is built: the interactive road only tells the
+// user how to install unattended.
+void RunInteractiveRoad() {
+    char caption[kMessageTextSize];
+    LoadMessage(IDS_CAPTION, caption);
+    MessageBoxA(nullptr,
+                "Der Installationsassistent ist in dieser Vorabversion noch nicht enthalten.\n\n"
+                "Bitte starten Sie die Installation mit /silent (siehe README).",
+                caption, MB_ICONINFORMATION | MB_OK);
+}
+}  // namespace
+
+BOOL SetupApp::InitInstance() {
+    Enable3dControls();
+    const char* commandLine = GetCommandLineA();
+    if (HasSilentSwitch(commandLine)) {
+        m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));
+    } else {
+        RunInteractiveRoad();
+    }
+    return FALSE;
+}
+
+int SetupApp::ExitInstance() { return m_exitStatus; }
