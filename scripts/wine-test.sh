@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Runs one Windows program in a fresh copy of the template prefix and returns
 # its exit status. The copy is removed afterwards unless FQ_KEEP_PREFIX is set.
-# Usage: wine-test.sh [--winver VERSION] [--keep] [--prefix-out FILE] -- PROGRAM [ARGS...]
+# Usage: wine-test.sh [--winver VERSION] [--dpi N] [--desktop WxH] [--keep] -- PROGRAM [ARGS...]
 #   VERSION: win2k, winxp, win2003, vista, win7, win8, win10, nt40, win98, ...
+#   --dpi: the display's pixels per inch; --desktop: a virtual desktop of that size
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${FQ_WINE_ROOT:-$here/../build/windows/wine}
 winver=""
+dpi=""
+desktop=""
 keep=${FQ_KEEP_PREFIX:-}
 while [ $# -gt 0 ]; do
   case $1 in
     --winver) winver=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    --desktop) desktop=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --) shift; break ;;
     *) break ;;
@@ -29,6 +34,13 @@ rm -f "$prefix/.ready"
 if [ -n "$winver" ]; then
   # The reported Windows release of the whole prefix.
   printf '\n[Software\\\\Wine] 1700000000\n"Version"="%s"\n' "$winver" >> "$prefix/user.reg"
+fi
+if [ -n "$dpi" ]; then
+  printf '\n[Control Panel\\Desktop] 1700000000\n"LogPixels"=dword:%08x\n' "$dpi" >> "$prefix/user.reg"
+fi
+if [ -n "$desktop" ]; then
+  printf '\n[Software\\Wine\\Explorer] 1700000000\n"Desktop"="Default"\n' >> "$prefix/user.reg"
+  printf '\n[Software\\Wine\\Explorer\\Desktops] 1700000000\n"Default"="%s"\n' "$desktop" >> "$prefix/user.reg"
 fi
 export WINEPREFIX=$prefix
 export HOME=$prefix/home

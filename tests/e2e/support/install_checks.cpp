@@ -1,0 +1,30 @@
+#include "tests/e2e/support/install_checks.h"
+
+#include "setup/payload_catalogue.h"
+#include "tests/e2e/support/prefix_files.h"
+
+std::vector<std::string> PayloadRelativePaths() {
+    std::vector<std::string> paths;
+    for (const PayloadStep& step : kPayloadCatalogue) {
+        std::string folder = step.subfolder;
+        paths.push_back(folder.empty() ? step.fileName : folder + "\\" + step.fileName);
+    }
+    return paths;
+}
+
+std::vector<std::string> MissingPayloadFiles(const std::string& folder) {
+    std::vector<std::string> missing;
+    for (const std::string& path : PayloadRelativePaths()) {
+        if (!FileExists(folder + path)) missing.push_back(path);
+    }
+    return missing;
+}
+
+std::string ReadLog(const std::string& workDir) { return ReadWholeFile(workDir + "\\Fotoquill_Install.log"); }
+
+int CountLogEntries(const std::string& log) {
+    int count = 0;
+    const std::string separator = std::string(48, '-') + "\r\n";
+    for (std::size_t at = log.find(separator); at != std::string::npos; at = log.find(separator, at + 1)) ++count;
+    return count;
+}
