@@ -1,0 +1,75 @@
+// The install driver's reporting: message boxes in the wizard, log entries when silent.
+#include "setup/install_driver.h"
+
+#include <direct.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/windows/setup/message_box_watcher.h"
+
+namespace {
+const char* kCaption = "Fotoquill 32-bit Installation";
+
+InstallOptions Options(const char* folder, int silent) {
+    InstallOptions options = {};
+    std::strcpy(options.targetFolder, folder);
+    options.silent = silent;
+    return options;
+}
+
+std::string ReadLogIn(const char* folder) {
+    std::ifstream in(std::string(folder) + "\\Fotoquill_Install.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(InstallDriverReporting, MessageBoxesNameNoFolder) {
+    struct Case {
+        const char* folder;
+        InstallOutcome outcome;
+        const char* textStart;
+    } cases[] = {
+        {"", InstallOutcome::InvalidTargetFolder, "Ung\xFCltiges Zielverzeichnis!"},
+        {"    ", InstallOutcome::FolderNotCreated, "Kann Zielverzeichnis nicht erstellen!"},
+        {"Q:\\Fotoquill", InstallOutcome::FolderNotCreated, "Kann Zielverzeichnis nicht erstellen!"},
+    };
+    for (const Case& c : cases) {
+        MessageBoxWatcher watcher(IDOK);
+        EXPECT_EQ(RunInstallWithOutcome(Options(c.folder, 0)), c.outcome) << '[' << c.folder << ']';
+        ASSERT_TRUE(watcher.Finish()) << "no message box for [" << c.folder << ']';
+        EXPECT_EQ(watcher.caption(), kCaption);
+        EXPECT_EQ(watcher.text().rfind(c.textStart, 0), 0u) << watcher.text();
+        EXPECT_EQ(watcher.text().find("Q:"), std::string::npos);
+    }
+}
+
+TEST(InstallDriverReporting, BlankFolderWhenSilentIsLoggedAsNotCreatable) {
+    CreateDirectoryA("C:\\driver", nullptr);
+    _chdir("C:\\driver");
+    DeleteFileA("Fotoquill_Install.log");
+    EXPECT_EQ(RunInstall(Options("   ", 1)), 0);
+    std::string log = ReadLogIn("C:\\driver");
+    EXPECT_NE(log.find("h\xE4ndisch zu erstellen.: \r\n"), std::string::npos) << log;
+}
+
+TEST(InstallDriverQuestion, AskedOnlyInTheWizardAndANoStillInstalls) {
+    InstallOptions options = Options("C:\\driver\\Fotoquill", 0);
+    options.anyAssociation = 1;
+    options.associations[26] = 1;
+    MessageBoxWatcher watcher(IDNO);
+    EXPECT_EQ(RunInstall(options), 1);
+    ASSERT_TRUE(watcher.Finish());
+    EXPECT_EQ(watcher.caption(), kCaption);
+    EXPECT_EQ(watcher.text().rfind("Sie m\xF6" "chten die aktuellen Verkn\xFCpfungen \xE4ndern", 0), 0u) << watcher.text();
+
+    options.silent = 1;
+    MessageBoxWatcher silentWatcher(IDYES);
+    EXPECT_EQ(RunInstall(options), 1);
+    EXPECT_FALSE(silentWatcher.Finish());
+}
+}  // namespace
