@@ -8,6 +8,10 @@ if(WIN32)
 else()
   set(FQ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(fq_options INTERFACE ${FQ_SANITIZERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Coverage for the fuzzers in every library they reach, not only in the fuzz targets.
+    target_compile_options(fq_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
   target_link_options(fq_options INTERFACE ${FQ_SANITIZERS})
 endif()
 
