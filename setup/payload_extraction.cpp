@@ -9,12 +9,39 @@
 #include "setup/bounded_text.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
+#include "setup/safe_dll_search.h"
 
 namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// version.dll is no known system DLL, so it is loaded by full path instead of
+// imported: an import would take a planted copy from the setup's own folder.
+struct VersionApi {
+    using SizeFn = DWORD(WINAPI*)(LPCSTR, LPDWORD);
+    using InfoFn = BOOL(WINAPI*)(LPCSTR, DWORD, DWORD, LPVOID);
+    using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
+    SizeFn size = nullptr;
+    InfoFn info = nullptr;
+    QueryFn query = nullptr;
+
+    static const VersionApi& Get() {
+        static const VersionApi api = [] {
+            VersionApi loaded;
+            HMODULE module = LoadSystemLibrary("version.dll");
+            if (module != nullptr) {
+                loaded.size = ProcAddress<SizeFn>(module, "GetFileVersionInfoSizeA");
+                loaded.info = ProcAddress<InfoFn>(module, "GetFileVersionInfoA");
+                loaded.query = ProcAddress<QueryFn>(module, "VerQueryValueA");
+            }
+            return loaded;
+        }();
+        return api;
+    }
+    bool ready() const { return size != nullptr && info != nullptr && query != nullptr; }
+};
 }  // namespace
 
 int ExtractResource(const char* path, std::uint16_t resourceId, const char* resourceType) {
@@ -36,8 +63,10 @@ int ExtractResource(const char* path, std::uint16_t resourceId, const char* reso
 }
 
 int ReadFileVersion(const char* path, char* version, char* company) {
+    const VersionApi& api = VersionApi::Get();
+    if (!api.ready()) return -1;
     DWORD ignored = 0;
-    DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    DWORD size = api.size(path, &ignored);
     if (size == 0) return -1;
     std::vector<char> block;
     try {
@@ -45,10 +74,10 @@ int ReadFileVersion(const char* path, char* version, char* company) {
     } catch (...) {
         return -1;
     }
-    if (!GetFileVersionInfoA(path, 0, size, block.data())) return -1;
+    if (!api.info(path, 0, size, block.data())) return -1;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
-    if (!VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
+    if (!api.query(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
         fixedSize < sizeof(VS_FIXEDFILEINFO)) {
         return -1;
     }
@@ -58,7 +87,7 @@ int ReadFileVersion(const char* path, char* version, char* company) {
         company[0] = '\0';
         char* name = nullptr;
         UINT nameLength = 0;
-        if (VerQueryValueA(block.data(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
+        if (api.query(block.data(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
                            &nameLength) &&
             name != nullptr) {
             // The string need not be terminated within the block; nameLength bounds it.

@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/messages.h"
+#include "setup/safe_dll_search.h"
 #include "setup/unattended_install.h"
 
 namespace {
@@ -21,6 +22,7 @@ void RunInteractiveRoad() {
 }  // namespace
 
 BOOL SetupApp::InitInstance() {
+    RestrictDllSearchToSystem();
     Enable3dControls();
     const char* commandLine = GetCommandLineA();
     if (HasSilentSwitch(commandLine)) {
