@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,22 @@ struct VersionApi {
     }
     bool ready() const { return size != nullptr && info != nullptr && query != nullptr; }
 };
+// The scratch file "~fq_new.tmp" in the target's folder; false when it does not fit.
+bool ScratchPathBeside(const char* path, char* scratch) {
+    if (!CopyText(scratch, kFolderTextSize, path)) return false;
+    char* name = std::strrchr(scratch, '\\');
+    char* folderEnd = name != nullptr ? name + 1 : scratch;
+    *folderEnd = '\0';
+    return AppendText(scratch, kFolderTextSize, "~fq_new.tmp");
+}
+
+bool ReplaceWithScratch(const char* scratch, const char* path) {
+    if (MoveFileExA(scratch, path, MOVEFILE_REPLACE_EXISTING)) return true;
+    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
+    // Releases without MoveFileEx: the old file goes first.
+    DeleteFileA(path);
+    return MoveFileA(scratch, path) != FALSE;
+}
 }  // namespace
 
 int ExtractResource(const char* path, std::uint16_t resourceId, const char* resourceType) {
@@ -54,12 +71,19 @@ int ExtractResource(const char* path, std::uint16_t resourceId, const char* reso
     if (bytes == nullptr || size == 0) return 0;
 
     SetFileAttributesA(path, FILE_ATTRIBUTE_ARCHIVE);
-    std::FILE* file = std::fopen(path, "wb");
+    // The bytes go to a scratch file beside the target first, which then
+    // replaces it: a full disk or a locked file never leaves an earlier
+    // installation's file cut short.
+    char scratch[kFolderTextSize];
+    if (!ScratchPathBeside(path, scratch)) return 0;
+    std::FILE* file = std::fopen(scratch, "wb");
     if (file == nullptr) return 0;
     bool written = std::fwrite(bytes, 1, size, file) == size;
     // A full disk often shows only when the buffer is flushed, so the close counts too.
     bool closed = std::fclose(file) == 0;
-    return written && closed ? 1 : 0;
+    if (written && closed && ReplaceWithScratch(scratch, path)) return 1;
+    DeleteFileA(scratch);
+    return 0;
 }
 
 int ReadFileVersion(const char* path, char* version, char* company) {
