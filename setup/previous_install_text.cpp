@@ -8,9 +8,16 @@
 bool FolderFromOpenCommand(const char* openCommand, char* out) {
     out[0] = '\0';
     if (openCommand[0] == '\0' || std::strstr(openCommand, "fqshow32.exe") == nullptr) return false;
-    // The first character is taken as the opening quote without looking at it.
-    const char* path = openCommand + 1;
-    std::size_t pathLength = std::strcspn(path, "\"");
+    const char* path = openCommand;
+    std::size_t pathLength = 0;
+    if (openCommand[0] == '"') {
+        ++path;
+        pathLength = std::strcspn(path, "\"");
+    } else {
+        // Written by another tool without quotes: the path runs to the viewer's
+        // name, which keeps its drive letter instead of dropping it as a quote.
+        pathLength = static_cast<std::size_t>(std::strstr(openCommand, "fqshow32.exe") - openCommand) + 12;
+    }
     // Drive and directory as a path splitter sees them: everything up to the last separator.
     std::size_t folderLength = 0;
     for (std::size_t i = 0; i < pathLength; ++i) {

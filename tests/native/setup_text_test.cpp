@@ -132,7 +132,8 @@ TEST(PreviousInstallText, FolderFromTheRegisteredOpenCommand) {
     } cases[] = {
         {"\"C:\\Program Files\\Fotoquill\\fqshow32.exe\" \"%1\"", true, "C:\\Program Files\\Fotoquill\\"},
         {"\"D:\\Apps\\Bilder\\Fotoquill\\fqshow32.exe\"", true, "D:\\Apps\\Bilder\\Fotoquill\\"},
-        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", true, ":\\Fotoquill\\"},
+        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", true, "C:\\Fotoquill\\"},  // unquoted keeps its drive
+        {"C:\\Program Files\\Foto quill\\fqshow32.exe %1", true, "C:\\Program Files\\Foto quill\\"},
         {"\"C:\\Other\\viewer.exe\" \"%1\"", false, ""},
         {"", false, ""},
         {"\"fqshow32.exe\"", true, "\\"},

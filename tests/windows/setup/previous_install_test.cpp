@@ -61,7 +61,7 @@ TEST(FindRegisteredFolder, ReadsTheFolderBackFromTheOpenCommand) {
     } cases[] = {
         {"\"C:\\Program Files\\Bilder\\Fotoquill\\fqshow32.exe\" \"%1\"", 1, "C:\\Program Files\\Bilder\\Fotoquill\\"},
         {"\"C:\\Andere\\viewer.exe\" \"%1\"", 0, ""},
-        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", 1, ":\\Fotoquill\\"},
+        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", 1, "C:\\Fotoquill\\"},
         {"", 0, ""},
     };
     for (const Case& c : cases) {
