@@ -4,18 +4,21 @@
 # Usage: wine-test.sh [--winver VERSION] [--dpi N] [--desktop WxH] [--keep] -- PROGRAM [ARGS...]
 #   VERSION: win2k, winxp, win2003, vista, win7, win8, win10, nt40, win98, ...
 #   --dpi: the display's pixels per inch; --desktop: a virtual desktop of that size
+#   --drive f:=/some/dir: an extra drive letter for a folder of the host (repeatable)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${FQ_WINE_ROOT:-$here/../build/windows/wine}
 winver=""
 dpi=""
 desktop=""
+drives=()
 keep=${FQ_KEEP_PREFIX:-}
 while [ $# -gt 0 ]; do
   case $1 in
     --winver) winver=$2; shift 2 ;;
     --dpi) dpi=$2; shift 2 ;;
     --desktop) desktop=$2; shift 2 ;;
+    --drive) drives+=("$2"); shift 2 ;;
     --keep) keep=1; shift ;;
     --) shift; break ;;
     *) break ;;
@@ -42,6 +45,9 @@ if [ -n "$desktop" ]; then
   printf '\n[Software\\Wine\\Explorer] 1700000000\n"Desktop"="Default"\n' >> "$prefix/user.reg"
   printf '\n[Software\\Wine\\Explorer\\Desktops] 1700000000\n"Default"="%s"\n' "$desktop" >> "$prefix/user.reg"
 fi
+for drive in "${drives[@]}"; do
+  ln -sfn "${drive#*=}" "$prefix/dosdevices/${drive%%=*}"
+done
 export WINEPREFIX=$prefix
 export HOME=$prefix/home
 export FQ_WINE_PREFIX=$prefix
