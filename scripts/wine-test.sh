@@ -34,16 +34,17 @@ prefix=$(mktemp -d "$root/runs/$(basename "$1" .exe).XXXXXX")
 tar -C "$root/template" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$prefix" -xf -
 cp -al "$root/template/drive_c/windows/system32" "$prefix/drive_c/windows/"
 rm -f "$prefix/.ready"
+now=$(date +%s)  # keys older than the prefix's own would be ignored
 if [ -n "$winver" ]; then
   # The reported Windows release of the whole prefix.
-  printf '\n[Software\\\\Wine] 1700000000\n"Version"="%s"\n' "$winver" >> "$prefix/user.reg"
+  printf '\n[Software\\\\Wine] %s\n"Version"="%s"\n' "$now" "$winver" >> "$prefix/user.reg"
 fi
 if [ -n "$dpi" ]; then
-  printf '\n[Control Panel\\Desktop] 1700000000\n"LogPixels"=dword:%08x\n' "$dpi" >> "$prefix/user.reg"
+  printf '\n[Control Panel\\\\Desktop] %s\n"LogPixels"=dword:%08x\n' "$now" "$dpi" >> "$prefix/user.reg"
 fi
 if [ -n "$desktop" ]; then
-  printf '\n[Software\\Wine\\Explorer] 1700000000\n"Desktop"="Default"\n' >> "$prefix/user.reg"
-  printf '\n[Software\\Wine\\Explorer\\Desktops] 1700000000\n"Default"="%s"\n' "$desktop" >> "$prefix/user.reg"
+  printf '\n[Software\\\\Wine\\\\Explorer] %s\n"Desktop"="Default"\n' "$now" >> "$prefix/user.reg"
+  printf '\n[Software\\\\Wine\\\\Explorer\\\\Desktops] %s\n"Default"="%s"\n' "$now" "$desktop" >> "$prefix/user.reg"
 fi
 for drive in "${drives[@]}"; do
   ln -sfn "${drive#*=}" "$prefix/dosdevices/${drive%%=*}"
