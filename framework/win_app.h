@@ -3,8 +3,10 @@
 // initialisation; the entry point hands control to its InitInstance.
 #include <windows.h>
 
+class CWnd;
+
 class CWinApp {
-public:
+  public:
     explicit CWinApp(const char* appName = nullptr);
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
@@ -19,7 +21,11 @@ public:
 
     const char* m_pszAppName;
     HINSTANCE m_hInstance = nullptr;
+    // The window that stands for the program while it runs, e.g. the modal wizard sheet.
+    CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
