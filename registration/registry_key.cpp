@@ -1,0 +1,53 @@
+#include "registration/registry_key.h"
+
+#include <cstring>
+
+RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_key = other.m_key;
+        other.m_key = nullptr;
+    }
+    return *this;
+}
+
+LONG RegistryKey::Open(HKEY root, const char* path, REGSAM access) {
+    Close();
+    HKEY key = nullptr;
+    LONG status = RegOpenKeyExA(root, path, 0, access, &key);
+    if (status == ERROR_SUCCESS) m_key = key;
+    return status;
+}
+
+LONG RegistryKey::Create(HKEY root, const char* path) {
+    Close();
+    HKEY key = nullptr;
+    LONG status = RegCreateKeyA(root, path, &key);
+    if (status == ERROR_SUCCESS) m_key = key;
+    return status;
+}
+
+LONG RegistryKey::SetText(const char* name, const char* text) {
+    if (m_key == nullptr) return ERROR_INVALID_HANDLE;
+    DWORD size = static_cast<DWORD>(std::strlen(text) + 1);
+    return RegSetValueExA(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), size);
+}
+
+LONG RegistryKey::SetDword(const char* name, DWORD value) {
+    if (m_key == nullptr) return ERROR_INVALID_HANDLE;
+    return RegSetValueExA(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                          sizeof value);
+}
+
+void RegistryKey::Close() {
+    if (m_key != nullptr) RegCloseKey(m_key);
+    m_key = nullptr;
+}
+
+LONG SetDefaultText(HKEY root, const char* path, const char* text) {
+    return RegSetValueA(root, path, REG_SZ, text, static_cast<DWORD>(std::strlen(text)));
+}
+
+LONG DeleteKey(HKEY root, const char* path) {
+    return RegDeleteKeyA(root, path);
+}

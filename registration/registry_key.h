@@ -1,0 +1,32 @@
+#pragma once
+// A registry key handle that closes itself, and the two default-value and
+// deletion calls that work on paths. Every call returns the platform's error code.
+#include <windows.h>
+
+class RegistryKey {
+  public:
+    RegistryKey() = default;
+    ~RegistryKey() { Close(); }
+    RegistryKey(RegistryKey&& other) noexcept : m_key(other.m_key) { other.m_key = nullptr; }
+    RegistryKey& operator=(RegistryKey&& other) noexcept;
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+
+    // RegOpenKeyExA with the given access.
+    LONG Open(HKEY root, const char* path, REGSAM access);
+    // RegCreateKeyA: opens the key, creating it and any missing parents.
+    LONG Create(HKEY root, const char* path);
+    bool IsOpen() const { return m_key != nullptr; }
+    // RegSetValueExA with REG_SZ, the terminating zero included.
+    LONG SetText(const char* name, const char* text);
+    LONG SetDword(const char* name, DWORD value);
+    void Close();
+
+  private:
+    HKEY m_key = nullptr;
+};
+
+// RegSetValueA: the default value of the key at path, creating every missing key on the way.
+LONG SetDefaultText(HKEY root, const char* path, const char* text);
+// RegDeleteKeyA: removes a key without subkeys.
+LONG DeleteKey(HKEY root, const char* path);
