@@ -1,0 +1,245 @@
+// Stand-in for the Fotoquill viewer: keeps the window class, arguments, icons
+// and settings keys that the setup relies on, and shows in a read-only text
+// field (control 100) what it found, so that tests can read it back.
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "resources/payload/viewer/viewer_command.h"
+
+namespace {
+const char kWindowClass[] = "Fotoquill";
+const int kTextId = 100;
+const int kTextWidth = 420;
+const int kMargin = 8;
+
+// Without GDI+ the viewer still runs and names the file; it only draws nothing.
+bool g_picturesReady = false;
+
+struct Viewer {
+    std::string title;
+    std::string text;  // lines separated by CR LF
+    std::unique_ptr<Gdiplus::Image> toolbar;
+    std::unique_ptr<Gdiplus::Image> picture;
+    int toolbarHeight = 0;
+    HWND textField = nullptr;
+};
+
+std::unique_ptr<Gdiplus::Image> LoadPicture(const std::string& path) {
+    if (!g_picturesReady) return nullptr;
+    wchar_t wide[MAX_PATH];
+    if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) == 0) return nullptr;
+    std::unique_ptr<Gdiplus::Image> image(new Gdiplus::Image(wide));
+    if (image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return nullptr;
+    return image;
+}
+
+std::string WithBackslash(std::string folder) {
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+std::string ProgramFolder() {
+    char path[MAX_PATH] = "";
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::string();
+    std::string folder(path, length);
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+std::string ReadSetting(const std::string& file, const char* section, const char* key) {
+    char value[MAX_PATH] = "";
+    GetPrivateProfileStringA(section, key, "", value, MAX_PATH, file.c_str());
+    return value;
+}
+
+// The settings file beside the program, or the one in the folder its
+// [Others] INI_Folder names, with %VAR% references expanded.
+std::string SettingsFileInEffect(const std::string& programFolder) {
+    std::string own = programFolder + "fqshow32.ini";
+    std::string folder = ReadSetting(own, "Others", "INI_Folder");
+    if (folder.empty()) return own;
+    char expanded[MAX_PATH] = "";
+    DWORD length = ExpandEnvironmentStringsA(folder.c_str(), expanded, MAX_PATH);
+    if (length == 0 || length > MAX_PATH) return own;
+    return WithBackslash(expanded) + "fqshow32.ini";
+}
+
+void DescribeSettings(Viewer& viewer, const std::string& programFolder) {
+    std::string file = SettingsFileInEffect(programFolder);
+    bool present = GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::string skin = ReadSetting(file, "Toolbar", "Skin");
+    viewer.text += "Einstellungsdatei: " + file + (present ? "" : " (nicht vorhanden)") + "\r\n";
+    viewer.text += "Sprache: " + ReadSetting(file, "Language", "Lang") + "\r\n";
+    viewer.text += "Sprach-DLL: " + ReadSetting(file, "Language", "DLL") + "\r\n";
+    viewer.text += "Symbolleiste: " + skin + "\r\n";
+    viewer.text +=
+        "Symbolgr\xF6\xDF"
+        "e: " +
+        ReadSetting(file, "Toolbar", "Size") + "\r\n";
+    if (!skin.empty()) viewer.toolbar = LoadPicture(programFolder + "Toolbars\\" + skin);
+    if (viewer.toolbar)
+        viewer.toolbarHeight = static_cast<int>(viewer.toolbar->GetHeight()) + kMargin;
+}
+
+void DescribeFile(Viewer& viewer, const std::string& path) {
+    viewer.title = "Fotoquill - " + path;
+    viewer.text += "Datei: " + path + "\r\n";
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        viewer.text += "Datei nicht gefunden\r\n";
+        return;
+    }
+    ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    viewer.text +=
+        "Gr\xF6\xDF"
+        "e: " +
+        std::to_string(size) + " Bytes\r\n";
+    viewer.picture = LoadPicture(path);
+    if (viewer.picture) {
+        viewer.text += "Bild: " + std::to_string(viewer.picture->GetWidth()) + " x " +
+                       std::to_string(viewer.picture->GetHeight()) + " Pixel\r\n";
+    } else {
+        viewer.text += "Kein lesbares Bild\r\n";
+    }
+}
+
+void DescribeFolder(Viewer& viewer, std::string folder) {
+    if (folder.empty()) {
+        char current[MAX_PATH] = "";
+        DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+        if (length > 0 && length < MAX_PATH) folder = current;
+    }
+    viewer.title = "Fotoquill - " + folder;
+    std::vector<std::string> images;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((WithBackslash(folder) + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                IsImageFileName(found.cFileName)) {
+                images.push_back(found.cFileName);
+            }
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    std::sort(images.begin(), images.end(), [](const std::string& a, const std::string& b) {
+        return lstrcmpiA(a.c_str(), b.c_str()) < 0;
+    });
+    viewer.text += "Ordner: " + folder + "\r\n";
+    viewer.text += "Bilder: " + std::to_string(images.size()) + "\r\n";
+    for (const std::string& name : images) viewer.text += name + "\r\n";
+}
+
+void Paint(HWND window, const Viewer& viewer) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (!g_picturesReady) {
+        EndPaint(window, &paint);
+        return;
+    }
+    Gdiplus::Graphics graphics(dc);
+    if (viewer.toolbar) {
+        graphics.DrawImage(viewer.toolbar.get(), kMargin, kMargin / 2,
+                           static_cast<INT>(viewer.toolbar->GetWidth()),
+                           static_cast<INT>(viewer.toolbar->GetHeight()));
+    }
+    RECT client;
+    GetClientRect(window, &client);
+    int left = kTextWidth + 2 * kMargin;
+    int top = viewer.toolbarHeight + kMargin;
+    int roomWidth = client.right - left - kMargin;
+    int roomHeight = client.bottom - top - kMargin;
+    if (viewer.picture && roomWidth > 0 && roomHeight > 0) {
+        // Shrink to fit, keeping the proportions; small pictures keep their size.
+        double width = viewer.picture->GetWidth();
+        double height = viewer.picture->GetHeight();
+        double scale = std::min(1.0, std::min(roomWidth / width, roomHeight / height));
+        graphics.DrawImage(viewer.picture.get(), left, top, static_cast<INT>(width * scale),
+                           static_cast<INT>(height * scale));
+    }
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Viewer* viewer = reinterpret_cast<Viewer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_CREATE: {
+            viewer = static_cast<Viewer*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(viewer));
+            viewer->textField = CreateWindowExA(
+                WS_EX_CLIENTEDGE, "EDIT", viewer->text.c_str(),
+                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
+                    ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr,
+                nullptr);
+            SendMessageA(viewer->textField, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+            return 0;
+        }
+        case WM_SIZE:
+            if (viewer != nullptr) {
+                int top = viewer->toolbarHeight + kMargin;
+                MoveWindow(viewer->textField, kMargin, top, kTextWidth,
+                           HIWORD(lParam) - top - kMargin, TRUE);
+                InvalidateRect(window, nullptr, TRUE);
+            }
+            return 0;
+        case WM_PAINT:
+            if (viewer != nullptr) {
+                Paint(window, *viewer);
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int RunViewer(HINSTANCE instance, int show) {
+    Viewer viewer;
+    viewer.title = "Fotoquill";
+    DescribeSettings(viewer, ProgramFolder());
+    ViewerRequest request = ParseViewerArguments(ArgumentsOf(GetCommandLineA()));
+    if (request.kind == ViewerRequest::Kind::File) DescribeFile(viewer, request.path);
+    if (request.kind == ViewerRequest::Kind::Thumbnails) DescribeFolder(viewer, request.path);
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    if (!RegisterClassA(&windowClass)) return 1;
+    HWND window =
+        CreateWindowA(kWindowClass, viewer.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 960, 640, nullptr, nullptr, instance, &viewer);
+    if (window == nullptr) return 1;
+    ShowWindow(window, show);
+
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    g_picturesReady = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+    // The pictures are released inside RunViewer, before GDI+ shuts down.
+    int result = RunViewer(instance, show);
+    if (g_picturesReady) Gdiplus::GdiplusShutdown(token);
+    return result;
+}
