@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/bounded_text.h"
 #include "setup/folder_chain.h"
@@ -70,7 +71,10 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
     }
     WriteFirstRunSettings(options);
     int associationsConfirmed = ConfirmAssociations(options, caption);
-    (void)associationsConfirmed;  // handed to the registration driver once it exists
+    // The registration runs after a No as well; its result is not examined.
+    RunRegistration(associationsConfirmed, options.anyAssociation, options.targetFolder,
+                    options.startMenuGroup, options.desktopShortcut, options.thumbnailsShortcut,
+                    options.allUsers, options.associations, options.associateForAllUsers);
     return InstallOutcome::Installed;
 }
 
