@@ -7,6 +7,7 @@
 #include "registration/association_keys.h"
 #include "registration/file_types.h"
 #include "tests/windows/registration/scratch_registry.h"
+#include "tests/windows/registration/shell_notices.h"
 #include "tests/windows/registration/tested_release.h"
 
 namespace {
@@ -46,7 +47,8 @@ class RunRegistrationTest : public testing::Test {
         SetText(HKEY_LOCAL_MACHINE, kClasses + "Fotoquill\\DefaultIcon", nullptr, "old.ico,0");
     }
 
-    static int Run(const Choices& c) {
+    int Run(const Choices& c) {
+        EXPECT_TRUE(m_notices.Watching()) << "the notice watcher needs a display";
         int associations[kFileTypeCount] = {};
         int rows = c.rows == Rows::All      ? kFileTypeCount
                    : c.rows == Rows::Images ? kImageRowCount
@@ -101,7 +103,11 @@ class RunRegistrationTest : public testing::Test {
         return found;
     }
 
+    // The association-change event: 1 when sent, 0 when not.
+    void ExpectNotices(int expected) { EXPECT_EQ(m_notices.AssociationChanges(), expected); }
+
     ScratchRegistry m_registry;
+    ShellNotices m_notices;
 };
 
 // Windows XP and Server 2003: per-user pointers, no capabilities, no verbs.
@@ -117,6 +123,7 @@ TEST_F(RunRegistrationXp, NothingTickedRegistersTheApplicationOnly) {
     EXPECT_EQ(ValueCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\RegisteredApplications"), 0);
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kClasses + "Fotoquill.jpg"));
     EXPECT_EQ(ExtensionKeys(), 0);
+    ExpectNotices(0);
 }
 
 TEST_F(RunRegistrationXp, TickedAndConfirmedForAllUsers) {
@@ -137,6 +144,7 @@ TEST_F(RunRegistrationXp, TickedAndConfirmedForAllUsers) {
     EXPECT_EQ(ValueCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\RegisteredApplications"), 0);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kFileExts + ".jpg\\UserChoice"));
     EXPECT_EQ(NoOpenWithValues(), 0);
+    ExpectNotices(1);
 }
 
 TEST_F(RunRegistrationXp, DeclinedWritesNoFileTypes) {
@@ -147,6 +155,7 @@ TEST_F(RunRegistrationXp, DeclinedWritesNoFileTypes) {
     ExpectApplicationEntries();
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kClasses + "Fotoquill.jpg"));
     EXPECT_EQ(ExtensionKeys(), 0);
+    ExpectNotices(0);
 }
 
 // The folder as typed, with a blank at its end and no final backslash.
@@ -173,6 +182,7 @@ TEST_F(RunRegistrationOlder, TickedAndConfirmedPointsMachineWide) {
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kFileExts + ".jpg"));
     EXPECT_FALSE(HasVerbs());
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill"));
+    ExpectNotices(1);
 }
 
 TEST_F(RunRegistrationOlder, DeclinedWritesNoFileTypes) {
@@ -183,6 +193,7 @@ TEST_F(RunRegistrationOlder, DeclinedWritesNoFileTypes) {
     ExpectApplicationEntries();
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kClasses + "Fotoquill.jpg"));
     EXPECT_EQ(ExtensionKeys(), 0);
+    ExpectNotices(0);
 }
 
 // Vista and later: every class and capability, pointers only for confirmed rows.
@@ -226,6 +237,7 @@ TEST_F(RunRegistrationVista, NothingTickedWithThumbnails) {
     EXPECT_EQ(ExtensionKeys(), 0);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kFileExts + ".jpg\\UserChoice"));
     EXPECT_EQ(NoOpenWithValues(), 0);
+    ExpectNotices(0);
 }
 
 TEST_F(RunRegistrationVista, TickedAndConfirmedTakesOverTickedRows) {
@@ -244,6 +256,7 @@ TEST_F(RunRegistrationVista, TickedAndConfirmedTakesOverTickedRows) {
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kClasses + ".avi"));
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kFileExts + ".avi\\UserChoice"));
     EXPECT_EQ(NoOpenWithValues(), IsWin8FamilyRun() ? 5 : 0);
+    ExpectNotices(1);
 }
 
 TEST_F(RunRegistrationVista, DeclinedStillRegistersClassesAndCapabilities) {
@@ -256,5 +269,6 @@ TEST_F(RunRegistrationVista, DeclinedStillRegistersClassesAndCapabilities) {
     EXPECT_EQ(ExtensionKeys(), 0);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kFileExts + ".jpg\\UserChoice"));
     EXPECT_EQ(NoOpenWithValues(), 0);
+    ExpectNotices(0);
 }
 }  // namespace
