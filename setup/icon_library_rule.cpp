@@ -12,7 +12,9 @@ void FormatVersionText(unsigned productHigh, unsigned productLow, unsigned fileB
 }
 
 int VersionValue(const char* versionText) {
-    double value = std::strtod(versionText, nullptr) * 100;
+    // Stored through memory so that the product is rounded to double precision:
+    // the x87 unit of 32-bit builds would otherwise keep 4.30 * 100 just below 430.
+    volatile double value = std::strtod(versionText, nullptr) * 100;
     if (std::isnan(value)) return 0;
     if (value >= 2147483647.0) return 2147483647;
     if (value <= -2147483648.0) return -2147483647 - 1;
