@@ -44,6 +44,11 @@ std::string WithBackslash(std::string folder) {
     return folder;
 }
 
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 std::string ProgramFolder() {
     char path[MAX_PATH] = "";
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -208,6 +213,10 @@ int RunViewer(HINSTANCE instance, int show) {
     viewer.title = "Fotoquill";
     DescribeSettings(viewer, ProgramFolder());
     ViewerRequest request = ParseViewerArguments(ArgumentsOf(GetCommandLineA()));
+    // A folder opened like a file gets its thumbnail view.
+    if (request.kind == ViewerRequest::Kind::File && IsFolder(request.path)) {
+        request.kind = ViewerRequest::Kind::Thumbnails;
+    }
     if (request.kind == ViewerRequest::Kind::File) DescribeFile(viewer, request.path);
     if (request.kind == ViewerRequest::Kind::Thumbnails) DescribeFolder(viewer, request.path);
 

@@ -181,6 +181,8 @@ TEST_F(Viewer, ShowsTheSettingsInEffectAndWhatItWasAskedToOpen) {
          "Datei: C:\\viewer\\fehlt.jpg\r\nDatei nicht gefunden\r\n"},
         {"\"C:\\viewer\\Bilder /thumbs\"", nullptr, "Fotoquill - C:\\viewer\\Bilder",
          "Ordner: C:\\viewer\\Bilder\r\nBilder: 1\r\nLeiste 16.png\r\n"},
+        {"\"C:\\viewer\\Bilder\"", nullptr, "Fotoquill - C:\\viewer\\Bilder",
+         "Ordner: C:\\viewer\\Bilder\r\nBilder: 1\r\nLeiste 16.png\r\n"},
         {"/thumbs", "C:\\viewer\\Toolbars", "Fotoquill - C:\\viewer\\Toolbars",
          "Ordner: C:\\viewer\\Toolbars\r\nBilder: 1\r\nTavrin_16.png\r\n"},
     };
