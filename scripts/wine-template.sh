@@ -4,7 +4,20 @@
 # Usage: wine-template.sh DIR
 set -euo pipefail
 dir=$1
-[ -f "$dir/.ready" ] && exit 0
+
+# Wine links the user's Desktop, Documents, ... to the Unix home folder; every
+# copy of the prefix would share those, so they become folders of the prefix.
+own_user_folders() {
+  local link
+  for link in "$1"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then rm "$link" && mkdir "$link"; fi
+  done
+}
+
+if [ -f "$dir/.ready" ]; then
+  own_user_folders "$dir"
+  exit 0
+fi
 source "$(dirname "$0")/wine-env.sh"
 rm -rf "$dir"
 mkdir -p "$dir"
@@ -15,4 +28,5 @@ wineboot --init </dev/null >/dev/null 2>&1
 wine reg add 'HKLM\Software\RegisteredApplications' /f </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f </dev/null >/dev/null 2>&1
 wineserver -w
+own_user_folders "$dir"
 touch "$dir/.ready"

@@ -76,12 +76,14 @@ int ExtractResource(const char* path, std::uint16_t resourceId, const char* reso
     // installation's file cut short.
     char scratch[kFolderTextSize];
     if (!ScratchPathBeside(path, scratch)) return 0;
-    std::FILE* file = std::fopen(scratch, "wb");
-    if (file == nullptr) return 0;
-    bool written = std::fwrite(bytes, 1, size, file) == size;
-    // A full disk often shows only when the buffer is flushed, so the close counts too.
-    bool closed = std::fclose(file) == 0;
-    if (written && closed && ReplaceWithScratch(scratch, path)) return 1;
+    // Written through the system directly: the C runtime's buffered close may
+    // report success when the final flush hits a full disk.
+    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    DWORD written = 0;
+    bool complete = WriteFile(file, bytes, size, &written, nullptr) && written == size;
+    complete = CloseHandle(file) && complete;
+    if (complete && ReplaceWithScratch(scratch, path)) return 1;
     DeleteFileA(scratch);
     return 0;
 }

@@ -20,9 +20,9 @@ TEST(HostileCommandLine, LongLinesRepeatedOptionsAndUnbalancedQuotes) {
         std::string installedIn;  // "" when nothing may be installed
     } cases[] = {
         // Options behind the first 519 characters are ignored, however long the line.
-        {"/silent /folder=C:\\e2e\\lang\\A " + std::string(600, 'x') + " /folder=C:\\e2e\\lang\\B", 0,
+        {"/silent /folder=C:\\e2e\\lang\\A /desktop=1 " + std::string(600, 'x') + " /folder=C:\\e2e\\lang\\B", 0,
          "C:\\e2e\\lang\\A\\"},
-        {"/silent /folder=C:\\e2e\\lang\\C " + std::string(30000, 'y'), 0, "C:\\e2e\\lang\\C\\"},
+        {"/silent /folder=C:\\e2e\\lang\\C /group=0 " + std::string(30000, 'y'), 0, "C:\\e2e\\lang\\C\\"},
         // A value of 300 characters is cut to 252 and then too long for the payload.
         {"/silent /folder=C:\\e2e\\lang\\" + std::string(300, 'v'), 2, ""},
         {"/silent /folder=C:\\e2e\\doppelt\\1 /folder=C:\\e2e\\doppelt\\2 /silent", 0, "C:\\e2e\\doppelt\\1\\"},

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Mounts a small file system (F:, 1 MiB: fills up during extraction), a
+# Mounts a small file system (F:, 512 KiB: fills up during extraction), a
 # read-only one holding an installation folder (G:) and an empty read-only one
 # (H:, a start directory without write access), then runs a test program under
 # Wine with those drives. Exits 77 (skipped) where mounting is not permitted.
@@ -11,7 +11,7 @@ mkdir -p "$root/full" "$root/readonly" "$root/startdir"
 cleanup() { umount "$root/full" "$root/readonly" "$root/startdir" 2>/dev/null; }
 trap cleanup EXIT
 cleanup
-if ! mount -t tmpfs -o size=1m tmpfs "$root/full" 2>/dev/null; then
+if ! mount -t tmpfs -o size=512k tmpfs "$root/full" 2>/dev/null; then
   echo "cannot mount file systems here (needs root): skipped" >&2
   exit 77
 fi
