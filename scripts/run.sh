@@ -33,10 +33,11 @@ fi
 workdir=$root/build/windows/run
 mkdir -p "$workdir"
 cd "$workdir"
-wineserver -p 30 </dev/null >/dev/null 2>&1
+# Wine's services start detached first, or they would hold our output open.
+wineserver -p 5 </dev/null >/dev/null 2>&1
+wine cmd /c exit </dev/null >/dev/null 2>&1
 wine "$root/build/windows/fotoquill_setup.exe" "${args[@]}"
 status=$?
-wineserver -w
 
 folder='C:\Program Files\Fotoquill'
 for a in "${args[@]}"; do
@@ -51,4 +52,5 @@ echo "== settings file fqshow32.ini"
 [ -f "$unix_folder/fqshow32.ini" ] && iconv -f cp1252 -t utf-8 "$unix_folder/fqshow32.ini" | tr -d '\r' || echo "(none)"
 echo "== log $workdir/Fotoquill_Install.log"
 [ -f Fotoquill_Install.log ] && iconv -f cp1252 -t utf-8 Fotoquill_Install.log | tr -d '\r' || echo "(none)"
+wineserver -k >/dev/null 2>&1
 exit $status
