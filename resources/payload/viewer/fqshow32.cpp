@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/payload/viewer/viewer_command.h"
+#include "setup/env_expansion.h"
 
 namespace {
 const char kWindowClass[] = "Fotoquill";
@@ -63,15 +64,28 @@ std::string ReadSetting(const std::string& file, const char* section, const char
     return value;
 }
 
+bool LookUpEnvironment(const std::string& name, std::string& value) {
+    DWORD length = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+    if (length == 0) return false;
+    std::string buffer(length, '\0');
+    DWORD copied = GetEnvironmentVariableA(name.c_str(), &buffer[0], length);
+    if (copied == 0 || copied >= length) return false;
+    value.assign(buffer.c_str(), copied);
+    return true;
+}
+
 // The settings file beside the program, or the one in the folder its
-// [Others] INI_Folder names, with %VAR% references expanded.
+// [Others] INI_Folder names, with %VAR% references expanded by the same rule
+// as the setup's (an undefined reference is dropped).
 std::string SettingsFileInEffect(const std::string& programFolder) {
     std::string own = programFolder + "fqshow32.ini";
     std::string folder = ReadSetting(own, "Others", "INI_Folder");
     if (folder.empty()) return own;
     char expanded[MAX_PATH] = "";
-    DWORD length = ExpandEnvironmentStringsA(folder.c_str(), expanded, MAX_PATH);
-    if (length == 0 || length > MAX_PATH) return own;
+    if (!ExpandEnvironmentReferences(folder.c_str(), LookUpEnvironment, expanded, sizeof expanded) ||
+        expanded[0] == '\0') {
+        return own;
+    }
     return WithBackslash(expanded) + "fqshow32.ini";
 }
 

@@ -108,7 +108,8 @@ Shown RunViewer(const std::string& arguments, const char* workFolder) {
 class Viewer : public testing::Test {
   protected:
     // The viewer and a picture from the setup's payload; a settings file beside
-    // the viewer that points through an environment variable at the one in effect.
+    // the viewer that points through an environment variable at the one in effect
+    // (an undefined reference is dropped, as the setup does when it writes the pointer).
     static void SetUpTestSuite() {
         SetupModule setup;
         for (const char* folder : {"C:\\viewer", "C:\\viewer\\Toolbars", "C:\\viewer\\Bilder",
@@ -123,7 +124,7 @@ class Viewer : public testing::Test {
         SetEnvironmentVariableA("FQ_VIEWER_DATA", "C:\\viewer\\daten");
         WriteWholeFile(
             "C:\\viewer\\fqshow32.ini",
-            "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\Profil\r\n[Language]\r\nLang=Englisch\r\n");
+            "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\%FQ_UNDEFINED%Profil\r\n[Language]\r\nLang=Englisch\r\n");
         WriteWholeFile("C:\\viewer\\daten\\Profil\\fqshow32.ini",
                        "[Language]\r\nDLL=DEUTSCH.DLL\r\nLang=Deutsch\r\n[Toolbar]\r\nSkin=Tavrin_"
                        "16.png\r\nSize=16\r\n");
