@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "registration/windows_version.h"
 #include "setup/bounded_text.h"
 
 namespace {
@@ -15,10 +16,8 @@ constexpr DWORD kSearchSystem32 = 0x00000800;     // LOAD_LIBRARY_SEARCH_SYSTEM3
 constexpr DWORD kSafeSearchPermanent = 0x00008001;  // BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | PERMANENT
 
 bool IsVista() {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 6 &&
-           version.dwMinorVersion == 0;
+    OsVersion version = QueryOsVersion();
+    return IsVistaOrLater(version) && version.major == 6 && version.minor == 0;
 }
 }  // namespace
 
