@@ -1,6 +1,7 @@
 // DLLs planted beside the setup, named like the system DLLs that it or the
 // system loads at run time, must never be loaded.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -54,5 +55,9 @@ TEST(DllPlanting, TheSetupLoadsNoneOfThem) {
     EXPECT_TRUE(MissingPayloadFiles("C:\\e2e\\downloads\\Fotoquill\\").empty());
     std::vector<std::string> marks = Marks();
     EXPECT_TRUE(marks.empty()) << "loaded: " << (marks.empty() ? "" : marks[0]);
+    // The hardened start still lets the shell-link object work (Vista takes another way).
+    char desktop[MAX_PATH] = "";
+    ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
+    EXPECT_TRUE(FileExists(std::string(desktop) + "\\Fotoquill.lnk"));
 }
 }  // namespace
