@@ -39,6 +39,21 @@ LONG RegistryKey::SetDword(const char* name, DWORD value) {
                           sizeof value);
 }
 
+LONG RegistryKey::QueryText(const char* name, char* out, DWORD outSize) const {
+    if (outSize == 0) return ERROR_INSUFFICIENT_BUFFER;
+    out[0] = '\0';
+    if (m_key == nullptr) return ERROR_INVALID_HANDLE;
+    // One byte is kept back so that a value stored without terminator still ends in one.
+    DWORD size = outSize - 1;
+    LONG status = RegQueryValueExA(m_key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(out), &size);
+    if (status != ERROR_SUCCESS) {
+        out[0] = '\0';
+        return status;
+    }
+    out[size < outSize ? size : outSize - 1] = '\0';
+    return ERROR_SUCCESS;
+}
+
 void RegistryKey::Close() {
     if (m_key != nullptr) RegCloseKey(m_key);
     m_key = nullptr;

@@ -20,6 +20,9 @@ class RegistryKey {
     // RegSetValueExA with REG_SZ, the terminating zero included.
     LONG SetText(const char* name, const char* text);
     LONG SetDword(const char* name, DWORD value);
+    // RegQueryValueExA into out (outSize characters), whatever the value's type; the
+    // text always ends in a zero, and a value that does not fit whole is an error.
+    LONG QueryText(const char* name, char* out, DWORD outSize) const;
     void Close();
 
   private:

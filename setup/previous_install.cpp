@@ -1,15 +1,23 @@
 #include "setup/previous_install.h"
 
+#include "registration/registry_key.h"
 #include "setup/bounded_text.h"
 #include "setup/install_options.h"
 #include "setup/previous_install_text.h"
-#include "setup/registry_text.h"
+
+namespace {
+// A text value of a key opened for query only; false when either is missing or it does not fit.
+bool ReadMachineText(const char* keyPath, const char* valueName, char* out, DWORD outSize) {
+    RegistryKey key;
+    return key.Open(HKEY_LOCAL_MACHINE, keyPath, KEY_QUERY_VALUE) == ERROR_SUCCESS &&
+           key.QueryText(valueName, out, outSize) == ERROR_SUCCESS;
+}
+}  // namespace
 
 int FindRegisteredFolder(char* folder) {
     folder[0] = '\0';
     char command[kFolderTextSize];
-    if (!ReadRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command", nullptr,
-                          command, sizeof command)) {
+    if (!ReadMachineText("SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command", nullptr, command, sizeof command)) {
         return 0;
     }
     return FolderFromOpenCommand(command, folder) ? 1 : 0;
@@ -18,8 +26,8 @@ int FindRegisteredFolder(char* folder) {
 int DefaultInstallFolder(char* folder) {
     CopyText(folder, kFolderTextSize, "C:\\Fotoquill\\");
     char programFiles[kFolderTextSize];
-    if (!ReadRegistryText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
-                          programFiles, sizeof programFiles) ||
+    if (!ReadMachineText("Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", programFiles,
+                         sizeof programFiles) ||
         programFiles[0] == '\0') {
         return 1;
     }
