@@ -1,6 +1,5 @@
 #pragma once
-// Texts of the program's string table, and how a problem reaches the user.
-#include "setup/install_options.h"
+// Texts of the program's string table.
 
 constexpr int kMessageTextSize = 260;
 
