@@ -2,6 +2,7 @@
 // icon-library rule and the earlier-installation lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "setup/env_expansion.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
+#include "setup/payload_catalogue.h"
 #include "setup/previous_install_text.h"
 #include "setup/skin_choice.h"
 
@@ -154,5 +156,18 @@ TEST(PreviousInstallText, FolderBelowProgramFiles) {
     EXPECT_TRUE(FolderBelowProgramFiles("D:\\Programme\\", folder));
     EXPECT_STREQ(folder, "D:\\Programme\\Fotoquill");
     EXPECT_FALSE(FolderBelowProgramFiles(std::string(255, 'p').c_str(), folder));
+}
+}  // namespace
+
+namespace {
+TEST(PayloadCatalogue, TheLongestPathBelowTheTargetFolderFitsTheFolderLimit) {
+    std::size_t longest = 0;
+    for (const PayloadStep& step : kPayloadCatalogue) {
+        std::string subfolder = step.subfolder;
+        std::string path = subfolder.empty() ? step.fileName : subfolder + "\\" + step.fileName;
+        longest = std::max(longest, path.size());
+    }
+    EXPECT_EQ(longest, static_cast<std::size_t>(kLongestPayloadSubpath));
+    EXPECT_EQ(kMaxTargetFolderLength + kLongestPayloadSubpath, kFolderTextSize - 1);
 }
 }  // namespace
