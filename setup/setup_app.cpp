@@ -16,7 +16,7 @@ void RunInteractiveRoad() {
     LoadMessage(IDS_CAPTION, caption);
     MessageBoxA(nullptr,
                 "Der Installationsassistent ist in dieser Vorabversion noch nicht enthalten.\n\n"
-                "Bitte starten Sie die Installation mit /silent (siehe README).",
+                "Bitte starten Sie die Installation mit der Option /silent.",
                 caption, MB_ICONINFORMATION | MB_OK);
 }
 }  // namespace
