@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tests/e2e/support/install_checks.h"
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/install_checks.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
 // Every file found below folder: complete (same bytes as a reference install) or absent.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/install_checks.h"
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/install_checks.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
 // Loaded by name at run time during an install (Wine's loader trace), plus

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
 const std::string kInstallFolder = "C:\\Programme\\Fotoquill";

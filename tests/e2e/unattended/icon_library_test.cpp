@@ -4,28 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
-std::string TestDllPath(const std::string& name) {
-    std::string path = std::string("Z:") + std::getenv("FQ_TEST_DIR") + "/" + name + ".dll";
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return path;
-}
-
 // Installs over a Plugins\Icons.dll made from the given variant; true when the setup replaced it.
 bool InstallReplaces(const std::string& variant, long padTo, unsigned long* exitCode) {
     std::string work = FreshFolder("icons_" + variant);
     std::string plugins = work + "\\Fotoquill\\Plugins";
     CreateDirectoryA((work + "\\Fotoquill").c_str(), nullptr);
     CreateDirectoryA(plugins.c_str(), nullptr);
-    std::string bytes = ReadWholeFile(TestDllPath(variant));
+    std::string bytes = ReadWholeFile(HostPathFromEnvironment("FQ_TEST_DIR", variant + ".dll"));
     EXPECT_FALSE(bytes.empty()) << variant;
     if (padTo > 0) {
         EXPECT_LE(static_cast<long>(bytes.size()), padTo);

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/e2e/support/install_checks.h"
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/install_checks.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
 const std::string kSeparator = std::string(48, '-') + "\r\n";

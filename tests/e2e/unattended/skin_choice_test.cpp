@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tests/e2e/support/prefix_files.h"
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
 std::string g_expectedSkin;

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "controls/link_static.h"
 #include "framework/dialog.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 #include "tests/windows/controls/control_probe.h"
 #include "tests/windows/controls/controls_test_ids.h"
 #include "tests/windows/controls/import_patch.h"
@@ -25,21 +25,6 @@ std::vector<UINT> g_beeps;
 BOOL WINAPI RecordBeep(UINT type) {
     g_beeps.push_back(type);
     return TRUE;
-}
-
-// A Windows path for a file of the build tree named by an environment variable.
-std::string BuildFile(const char* variable) {
-    const char* unixPath = std::getenv(variable);
-    std::string path = std::string("Z:") + (unixPath != nullptr ? unixPath : "");
-    for (char& c : path) c = c == '/' ? '\\' : c;
-    return path;
-}
-
-std::string ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void SetDefault(const std::string& key, const std::string& value) {
@@ -84,7 +69,7 @@ class LinkOpenTest : public ::testing::Test {
     // The probe's recorded command line, or "" when it did not run within a few seconds.
     static std::string ProbeCommandLine(DWORD waitMs) {
         PumpUntil([] { return GetFileAttributesA(kProbeOut) != INVALID_FILE_ATTRIBUTES; }, waitMs);
-        return ReadFile(kProbeOut);
+        return ReadWholeFile(kProbeOut);
     }
 
     CDialog dialog;
@@ -93,7 +78,7 @@ class LinkOpenTest : public ::testing::Test {
 };
 
 TEST_F(LinkOpenTest, ShellOpenSucceedsAndMarksTheLinkVisited) {
-    const std::string probe = BuildFile("FQ_LINK_PROBE");
+    const std::string probe = HostPathFromEnvironment("FQ_LINK_PROBE");
     link.SetTargetUrl(probe.c_str());
     UpdateWindow(item);
     Click();
@@ -106,7 +91,7 @@ TEST_F(LinkOpenTest, ShellOpenSucceedsAndMarksTheLinkVisited) {
 }
 
 TEST_F(LinkOpenTest, ShellFailureFallsBackToTheRegisteredHtmCommand) {
-    const std::string probe = "\"" + BuildFile("FQ_LINK_PROBE") + "\"";
+    const std::string probe = "\"" + HostPathFromEnvironment("FQ_LINK_PROBE") + "\"";
     struct FallbackCase {
         std::string registered;
         std::string expected;
@@ -132,7 +117,7 @@ TEST_F(LinkOpenTest, ShellFailureFallsBackToTheRegisteredHtmCommand) {
 TEST_F(LinkOpenTest, NothingOpensTheAddressSoItBeepsAndClearsVisited) {
     const std::string longAddress = "fqnone:" + std::string(300, 'p');
     const std::string longCommand =
-        "\"" + BuildFile("FQ_LINK_PROBE") + "\" " + std::string(220, 'x') + " \"%1\"";
+        "\"" + HostPathFromEnvironment("FQ_LINK_PROBE") + "\" " + std::string(220, 'x') + " \"%1\"";
     struct FailureCase {
         const char* name;
         const char* className;
@@ -219,7 +204,7 @@ TEST_F(LinkCursorTest, WithoutTheHandCursorThePointerIsLeftAlone) {
 TEST_F(LinkCursorTest, HandCursorIsReadFromTheHelpProgramWithoutRunningIt) {
     const char* marker = "C:\\cursor_module_ran.txt";
     ASSERT_TRUE(CopyFileA(helpProgram.c_str(), saved.c_str(), FALSE));
-    ASSERT_TRUE(CopyFileA(BuildFile("FQ_CURSOR_MODULE").c_str(), helpProgram.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(HostPathFromEnvironment("FQ_CURSOR_MODULE").c_str(), helpProgram.c_str(), FALSE));
     DeleteFileA(marker);
     // Wine runs its own help program for that name unless told to prefer the file; with the
     // file preferred, any load that runs code would leave the mark.

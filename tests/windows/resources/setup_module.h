@@ -1,17 +1,12 @@
 #pragma once
 // The built setup program opened as a data file, so its resources can be read
-// without running any of its code, and small file helpers for the tests.
+// without running any of its code.
 #include <windows.h>
 
 #include <string>
 
-// A Windows path below the build folder (FQ_BUILD_DIR, seen by Wine below Z:).
-std::string BuildPath(const std::string& relative);
-// A Windows path below the source folder (FQ_SOURCE_DIR).
-std::string SourcePath(const std::string& relative);
-
-std::string ReadWholeFile(const std::string& path);
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 class SetupModule {
   public:

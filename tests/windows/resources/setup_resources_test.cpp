@@ -50,13 +50,13 @@ BOOL CALLBACK CountName(HMODULE, LPCSTR, LPSTR, LONG_PTR count) {
 
 TEST(SetupResources, EveryPayloadFileIsStoredUnderItsTypeAndIdInAustrianGerman) {
     SetupModule setup;
-    ASSERT_NE(setup.handle(), nullptr) << BuildPath("fotoquill_setup.exe");
+    ASSERT_NE(setup.handle(), nullptr) << BuildTreePath("fotoquill_setup.exe");
     for (const PayloadStep& step : kPayloadCatalogue) {
         std::string bytes = setup.Bytes(TypeOf(step), step.resourceId);
         EXPECT_FALSE(bytes.empty()) << "step " << step.step << ": " << step.fileName;
         // The resource holds exactly the file that the build made for that name.
         std::string built =
-            ReadWholeFile(BuildPath("resources/payload/built/" + RelativePath(step)));
+            ReadWholeFile(BuildTreePath("resources/payload/built/" + RelativePath(step)));
         EXPECT_TRUE(bytes == built)
             << step.fileName << ": " << bytes.size() << " bytes, built " << built.size();
     }

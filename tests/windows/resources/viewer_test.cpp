@@ -146,7 +146,7 @@ TEST_F(Viewer, ShellFindsTheContractedIconsAtTheirIndexes) {
     for (const Case& c : cases) {
         HICON extracted = nullptr;
         ASSERT_EQ(ExtractIconExA(kViewer, c.index, &extracted, nullptr, 1), 1u) << c.index;
-        std::string file = SourcePath(std::string("resources/payload/icons/") + c.icon + ".ico");
+        std::string file = HostPathFromEnvironment("FQ_SOURCE_DIR", std::string("resources/payload/icons/") + c.icon + ".ico");
         HANDLE original = LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE);
         ASSERT_NE(original, nullptr) << file;
         std::vector<unsigned char> expected = IconBits(static_cast<HICON>(original));

@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/support/prefix_files.h"
 #include "tests/windows/setup/message_box_watcher.h"
 
 namespace {
@@ -21,11 +20,6 @@ InstallOptions Options(const char* folder, int silent) {
     std::strcpy(options.targetFolder, folder);
     options.silent = silent;
     return options;
-}
-
-std::string ReadLogIn(const char* folder) {
-    std::ifstream in(std::string(folder) + "\\Fotoquill_Install.log", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(InstallDriverReporting, MessageBoxesNameNoFolder) {
@@ -53,7 +47,7 @@ TEST(InstallDriverReporting, BlankFolderWhenSilentIsLoggedAsNotCreatable) {
     _chdir("C:\\driver");
     DeleteFileA("Fotoquill_Install.log");
     EXPECT_EQ(RunInstall(Options("   ", 1)), 0);
-    std::string log = ReadLogIn("C:\\driver");
+    std::string log = ReadWholeFile("C:\\driver\\Fotoquill_Install.log");
     EXPECT_NE(log.find("h\xE4ndisch zu erstellen.: \r\n"), std::string::npos) << log;
 }
 

@@ -5,36 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "setup/install_options.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
 
 namespace {
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string WindowsPath(const char* unixPath) {
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return path;
-}
-
 TEST(ExtractResource, WritesTheResourceBytesOverAReadOnlyFile) {
     CreateDirectoryA("C:\\extract", nullptr);
     const char* path = "C:\\extract\\fixture.txt";
-    Write(path, "alte, viel l\xE4ngere Datei, die ersetzt werden muss");
-    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    WriteWholeFile(path, "alte, viel l\xE4ngere Datei, die ersetzt werden muss");
+    SetFileAttributesA(path,
+                       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 
     EXPECT_EQ(ExtractResource(path, 300, "TXT"), 1);
-    EXPECT_EQ(Read(path), "Fotoquill Testdaten\r\nZweite Zeile");
+    EXPECT_EQ(ReadWholeFile(path), "Fotoquill Testdaten\r\nZweite Zeile");
     EXPECT_EQ(GetFileAttributesA(path), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
     EXPECT_EQ(FileSizeOf(path), 33);
 }
@@ -52,31 +38,31 @@ TEST(ExtractResource, MissingResourceOrUnwritableTargetFails) {
 TEST(ExtractResource, AFileHeldOpenWithoutSharingCannotBeReplaced) {
     CreateDirectoryA("C:\\extract", nullptr);
     const char* path = "C:\\extract\\busy.txt";
-    Write(path, "in Benutzung");
+    WriteWholeFile(path, "in Benutzung");
     HANDLE held = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(ExtractResource(path, 300, "TXT"), 0);
     CloseHandle(held);
-    EXPECT_EQ(Read(path), "in Benutzung");
+    EXPECT_EQ(ReadWholeFile(path), "in Benutzung");
 }
 
 TEST(ReadFileVersion, VersionTextAndCompanyOfADll) {
-    const char* dll = std::getenv("FQ_VERSIONED_DLL");
-    ASSERT_NE(dll, nullptr);
+    ASSERT_NE(std::getenv("FQ_VERSIONED_DLL"), nullptr);
+    std::string dll = HostPathFromEnvironment("FQ_VERSIONED_DLL");
     char version[kFolderTextSize] = "";
     char company[kFolderTextSize] = "junk";
-    EXPECT_EQ(ReadFileVersion(WindowsPath(dll).c_str(), version, company), 1);
+    EXPECT_EQ(ReadFileVersion(dll.c_str(), version, company), 1);
     EXPECT_STREQ(version, "4.25");
     EXPECT_STREQ(company, "Tobar Velinek");
 
     char versionOnly[kFolderTextSize] = "";
-    EXPECT_EQ(ReadFileVersion(WindowsPath(dll).c_str(), versionOnly, nullptr), 1);
+    EXPECT_EQ(ReadFileVersion(dll.c_str(), versionOnly, nullptr), 1);
     EXPECT_STREQ(versionOnly, "4.25");
 }
 
 TEST(ReadFileVersion, FilesWithoutVersionInformation) {
     CreateDirectoryA("C:\\extract", nullptr);
-    Write("C:\\extract\\plain.txt", "kein Programm");
+    WriteWholeFile("C:\\extract\\plain.txt", "kein Programm");
     char version[kFolderTextSize] = "";
     char company[kFolderTextSize] = "";
     EXPECT_EQ(ReadFileVersion("C:\\extract\\plain.txt", version, company), -1);

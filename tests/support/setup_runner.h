@@ -2,6 +2,11 @@
 // Runs the built setup program inside the test's Wine prefix.
 #include <string>
 
+// A host (Unix) path as Wine shows it: below drive Z:, with backslashes.
+std::string HostPath(const std::string& unixPath);
+// HostPath of the folder an environment variable names, with relative appended ("" when unset).
+std::string HostPathFromEnvironment(const char* variable, const std::string& relative = "");
+
 // The setup's Windows path (from FQ_BUILD_DIR, which Wine shows below drive Z:).
 std::string SetupPath();
 // A program in the build tree, by its path relative to the build directory.

@@ -1,7 +1,7 @@
-#include "tests/e2e/support/install_checks.h"
+#include "tests/support/install_checks.h"
 
 #include "setup/payload_catalogue.h"
-#include "tests/e2e/support/prefix_files.h"
+#include "tests/support/prefix_files.h"
 
 std::vector<std::string> PayloadRelativePaths() {
     std::vector<std::string> paths;

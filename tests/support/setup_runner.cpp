@@ -1,23 +1,34 @@
-#include "tests/e2e/support/setup_runner.h"
+#include "tests/support/setup_runner.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <vector>
 
-std::string BuildTreePath(const std::string& relative) {
-    const char* buildDir = std::getenv("FQ_BUILD_DIR");
-    std::string path = std::string("Z:") + (buildDir != nullptr ? buildDir : "") + "/" + relative;
+std::string HostPath(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
     for (char& c : path) {
         if (c == '/') c = '\\';
     }
     return path;
 }
 
-std::string SetupPath() { return BuildTreePath("fotoquill_setup.exe"); }
+std::string HostPathFromEnvironment(const char* variable, const std::string& relative) {
+    const char* folder = std::getenv(variable);
+    return HostPath(std::string(folder != nullptr ? folder : "") +
+                    (relative.empty() ? "" : "/" + relative));
+}
 
-ProcessResult RunProgram(const std::string& program, const std::string& arguments, const std::string& workDir,
-                         unsigned long timeoutMs) {
+std::string BuildTreePath(const std::string& relative) {
+    return HostPathFromEnvironment("FQ_BUILD_DIR", relative);
+}
+
+std::string SetupPath() {
+    return BuildTreePath("fotoquill_setup.exe");
+}
+
+ProcessResult RunProgram(const std::string& program, const std::string& arguments,
+                         const std::string& workDir, unsigned long timeoutMs) {
     std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
     mutableLine.push_back('\0');

@@ -1,4 +1,4 @@
-#include "tests/e2e/support/prefix_files.h"
+#include "tests/support/prefix_files.h"
 
 #include <windows.h>
 
