@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/process_windows.h"
 #include "tests/windows/resources/setup_module.h"
 
 namespace {
@@ -36,30 +37,8 @@ std::vector<unsigned char> IconBits(HICON icon) {
     return bits;
 }
 
-struct FoundWindow {
-    DWORD processId;
-    HWND window;
-};
-
-BOOL CALLBACK KeepViewerWindow(HWND window, LPARAM data) {
-    FoundWindow* wanted = reinterpret_cast<FoundWindow*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner != wanted->processId || std::string(className) != "Fotoquill" ||
-        !IsWindowVisible(window))
-        return TRUE;
-    wanted->window = window;
-    return FALSE;
-}
-
 // The viewer's main window once it is shown, else null.
-HWND VisibleViewerWindow(DWORD processId) {
-    FoundWindow found = {processId, nullptr};
-    EnumWindows(KeepViewerWindow, reinterpret_cast<LPARAM>(&found));
-    return found.window;
-}
+HWND VisibleViewerWindow(DWORD processId) { return FindVisibleWindow(processId, "Fotoquill"); }
 
 struct Shown {
     bool window = false;

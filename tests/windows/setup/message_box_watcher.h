@@ -14,14 +14,12 @@ public:
     bool Finish();
     const std::string& caption() const { return m_caption; }
     const std::string& text() const { return m_text; }
-    UINT icon() const { return m_icon; }
 
 private:
     void Watch();
     int m_button;
     std::string m_caption;
     std::string m_text;
-    UINT m_icon = 0;
     bool m_seen = false;
     volatile bool m_stop = false;
     std::thread m_thread;
