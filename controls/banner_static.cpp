@@ -1,7 +1,7 @@
 #include "controls/banner_static.h"
 
+#include "common/bounded_text.h"
 #include "controls/banner_format.h"
-#include "setup/bounded_text.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CBannerStatic, CStatic)

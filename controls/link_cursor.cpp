@@ -1,6 +1,6 @@
 // The link's hand cursor comes from the Windows help program's resources.
+#include "common/bounded_text.h"
 #include "controls/link_static.h"
-#include "setup/bounded_text.h"
 
 namespace {
 constexpr WORD kHandCursorId = 106;

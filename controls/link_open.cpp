@@ -4,8 +4,8 @@
 
 #include <shellapi.h>
 
+#include "common/bounded_text.h"
 #include "controls/htm_command.h"
-#include "setup/bounded_text.h"
 
 INT_PTR CLinkStatic::OpenTarget(const char* address, int showCommand) {
     INT_PTR shellResult = reinterpret_cast<INT_PTR>(

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "setup/bounded_text.h"
-#include "setup/path_text.h"
+#include "common/bounded_text.h"
+#include "common/path_text.h"
 
 namespace {
 constexpr const char* kProductName = "Fotoquill";

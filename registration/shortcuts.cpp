@@ -7,12 +7,12 @@
 
 #include <cstdio>
 
+#include "common/bounded_text.h"
+#include "common/folder_chain.h"
+#include "common/path_text.h"
 #include "registration/registration_text.h"
 #include "registration/start_menu_group.h"
 #include "registration/windows_version.h"
-#include "setup/bounded_text.h"
-#include "setup/folder_chain.h"
-#include "setup/path_text.h"
 
 namespace {
 // COM for the current thread for as long as one link is being written.

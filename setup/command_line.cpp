@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "setup/bounded_text.h"
+#include "common/bounded_text.h"
 
 bool HasSilentSwitch(const char* commandLine) { return std::strstr(commandLine, "/silent") != nullptr; }
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/bounded_text.h"
+#include "common/folder_chain.h"
+#include "common/path_text.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
-#include "setup/bounded_text.h"
-#include "setup/folder_chain.h"
 #include "setup/install_log.h"
 #include "setup/messages.h"
-#include "setup/path_text.h"
 #include "setup/payload_catalogue.h"
 #include "setup/payload_install.h"
 #include "setup/settings_file.h"

@@ -1,9 +1,8 @@
 #pragma once
 // Every choice of one installation, filled either from the command line or by
 // the wizard, and read by the install and registration drivers.
+#include "common/path_text.h"
 #include "registration/file_type_counts.h"
-
-constexpr int kFolderTextSize = 260;  // folder and file texts, terminator included
 
 struct InstallOptions {
     char targetFolder[kFolderTextSize];  // may lack the final backslash, may carry blanks

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "setup/bounded_text.h"
+#include "common/bounded_text.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/safe_dll_search.h"

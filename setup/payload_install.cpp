@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "setup/bounded_text.h"
-#include "setup/folder_chain.h"
+#include "common/bounded_text.h"
+#include "common/folder_chain.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/payload_catalogue.h"

@@ -1,7 +1,7 @@
 #include "setup/previous_install.h"
 
+#include "common/bounded_text.h"
 #include "registration/registry_key.h"
-#include "setup/bounded_text.h"
 #include "setup/install_options.h"
 #include "setup/previous_install_text.h"
 

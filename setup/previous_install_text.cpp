@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "setup/bounded_text.h"
+#include "common/bounded_text.h"
 #include "setup/install_options.h"
 
 bool FolderFromOpenCommand(const char* openCommand, char* out) {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "common/bounded_text.h"
 #include "registration/windows_version.h"
-#include "setup/bounded_text.h"
 
 namespace {
 // Looked up at run time: a static import would keep the setup from starting

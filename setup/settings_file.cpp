@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "setup/bounded_text.h"
-#include "setup/env_expansion.h"
-#include "setup/folder_chain.h"
-#include "setup/path_text.h"
+#include "common/bounded_text.h"
+#include "common/env_expansion.h"
+#include "common/folder_chain.h"
+#include "common/path_text.h"
 #include "setup/skin_choice.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "setup/bounded_text.h"
-#include "setup/install_options.h"
+#include "common/bounded_text.h"
+#include "common/path_text.h"
 
 bool CompleteBrowsedFolder(char* folder) {
     char text[kFolderTextSize];

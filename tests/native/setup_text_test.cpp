@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "setup/bounded_text.h"
-#include "setup/env_expansion.h"
+#include "common/bounded_text.h"
+#include "common/env_expansion.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/payload_catalogue.h"

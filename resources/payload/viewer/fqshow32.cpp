@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/env_expansion.h"
 #include "resources/payload/viewer/viewer_command.h"
-#include "setup/env_expansion.h"
 
 namespace {
 const char kWindowClass[] = "Fotoquill";

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "setup/env_expansion.h"
+#include "common/env_expansion.h"
 #include "setup/install_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/path_text.h"
 #include "setup/install_options.h"
-#include "setup/path_text.h"
 #include "setup/previous_install_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,4 +1,4 @@
-#include "setup/folder_chain.h"
+#include "common/folder_chain.h"
 
 #include <direct.h>
 #include <windows.h>

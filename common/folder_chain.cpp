@@ -1,12 +1,11 @@
-#include "setup/folder_chain.h"
+#include "common/folder_chain.h"
 
 #include <direct.h>
 
 #include <cstring>
 
-#include "setup/bounded_text.h"
-#include "setup/install_options.h"
-#include "setup/path_text.h"
+#include "common/bounded_text.h"
+#include "common/path_text.h"
 
 namespace {
 // Changes into the folder and back; true when the folder could be entered.

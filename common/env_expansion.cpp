@@ -1,8 +1,8 @@
-#include "setup/env_expansion.h"
+#include "common/env_expansion.h"
 
 #include <cstring>
 
-#include "setup/bounded_text.h"
+#include "common/bounded_text.h"
 
 bool ExpandEnvironmentReferences(const char* text, const EnvironmentLookup& lookup, char* out,
                                  std::size_t outSize) {

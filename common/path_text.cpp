@@ -1,8 +1,6 @@
-#include "setup/path_text.h"
+#include "common/path_text.h"
 
 #include <cstring>
-
-#include "setup/install_options.h"
 
 void TrimSpaces(char* text) {
     std::size_t length = std::strlen(text);

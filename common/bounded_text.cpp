@@ -1,4 +1,4 @@
-#include "setup/bounded_text.h"
+#include "common/bounded_text.h"
 
 #include <cstring>
 
