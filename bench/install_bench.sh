@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Times unattended installs against a plain copy of the same 33 files under the same Wine.
+# Times unattended installs against a bare program making the same writes and against a plain
+# copy of the same 33 files, under the same Wine. The bare program (bench/bare_install.cpp)
+# writes the payload, the settings keys, the registry values one setup run wrote (found by
+# comparing the prefix's registry before and after, bench/registry_writes.py) and the links.
 # Each round takes a fresh copy of the template prefix, then runs, pinned to one CPU and
-# interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", and
-# `xcopy` of an installed folder into a new folder. Prints minimum and median of each.
+# interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", the bare
+# program, and `xcopy` of an installed folder into a new folder. Prints minimum and median
+# of each and the setup's ratio to the other two.
 # Usage: bench/install_bench.sh [ROUNDS (15)] [BUILD_DIR (build/windows)] [CPU (1)]
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-15}
 build=$(cd "${2:-$here/build/windows}" && pwd)
 cpu=${3:-1}
-setup=$build/fotoquill_setup.exe
-[ -f "$setup" ] || { echo "no $setup: build the windows preset first" >&2; exit 1; }
+setup=${FQ_BENCH_SETUP:-$build/fotoquill_setup.exe}  # another setup build to compare, if set
+bare=$build/bench/bare_install.exe
+[ -f "$setup" ] && [ -f "$bare" ] || { echo "no $setup or $bare: build the windows preset first" >&2; exit 1; }
 root=$build/wine
 "$here/scripts/wine-template.sh" "$root/template"
 source "$here/scripts/wine-env.sh"
@@ -44,24 +49,47 @@ time_ms() {
     echo $(((end - start) / 1000000)) $rc
 }
 
-# The source of the copies: one installed folder, kept outside the prefixes.
+# One run of the setup in a prefix of its own gives the source of the copies and the list of
+# registry values the bare program writes.
 fresh_prefix "$work/prefix"
-wine "$setup" "${arguments[@]}" '/folder=C:\source' </dev/null >/dev/null 2>&1 || {
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1 || true
+mkdir -p "$work/before" "$work/after"
+cp "$work/prefix/system.reg" "$work/prefix/user.reg" "$work/before/"
+wine "$setup" "${arguments[@]}" </dev/null >/dev/null 2>&1 || {
     echo "the setup failed (exit $?)" >&2
     exit 1
 }
-cp -a "$work/prefix/drive_c/source" "$work/source"
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1 || true
+cp "$work/prefix/system.reg" "$work/prefix/user.reg" "$work/after/"
+python3 "$here/bench/registry_writes.py" "$work/before" "$work/after" >"$work/writes.txt"
+installed=$(find "$work/prefix/drive_c" -maxdepth 3 -type d -name Fotoquill -path '*/Program Files*/Fotoquill' | head -1)
+[ -n "$installed" ] || { echo "no installation folder found" >&2; exit 1; }
+target="C:\\${installed#"$work/prefix/drive_c/"}\\"
+target=${target//\//\\}
+cp -a "$installed" "$work/source"
 count=$(find "$work/source" -type f | grep -vc '\.ini$')
-echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file left out)"
+echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file left out)," \
+    "registry values: $(wc -l <"$work/writes.txt"), bare target: $target"
 rm -f "$work/source/fqshow32.ini"
+cp "$work/writes.txt" "$work/source.writes"
 
 setup_times=()
+bare_times=()
 copy_times=()
 for ((i = 1; i <= rounds; i++)); do
     fresh_prefix "$work/prefix"
     read -r ms rc < <(time_ms "$setup" "${arguments[@]}")
     [ "$rc" = 0 ] || echo "round $i: setup exit $rc" >&2
     setup_times+=("$ms")
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1 || true
+    fresh_prefix "$work/prefix"
+    cp "$work/source.writes" "$work/prefix/drive_c/writes.txt"
+    read -r ms rc < <(time_ms "$bare" "$target" 'C:\writes.txt')
+    [ "$rc" = 0 ] || echo "round $i: bare program exit $rc" >&2
+    bare_times+=("$ms")
     cp -a "$work/source" "$work/prefix/drive_c/source"
     read -r ms rc < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
     [ "$rc" = 0 ] || echo "round $i: xcopy exit $rc" >&2
@@ -72,10 +100,18 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 minimum() { sort -n | head -1; }
-setup_median=$(printf '%s\n' "${setup_times[@]}" | median)
-copy_median=$(printf '%s\n' "${copy_times[@]}" | median)
-printf 'setup %s:  min %5d ms  median %7.1f ms\n' "${arguments[*]}" \
-    "$(printf '%s\n' "${setup_times[@]}" | minimum)" "$setup_median"
-printf 'xcopy of the same files:  min %5d ms  median %7.1f ms\n' \
-    "$(printf '%s\n' "${copy_times[@]}" | minimum)" "$copy_median"
-awk -v s="$setup_median" -v c="$copy_median" 'BEGIN { printf "ratio of medians: %.2f\n", s / c }'
+report() {
+    local name=$1
+    shift
+    printf '%-52s min %5d ms  median %7.1f ms\n' "$name:" "$(printf '%s\n' "$@" | minimum)" \
+        "$(printf '%s\n' "$@" | median)"
+}
+report "setup ${arguments[*]}" "${setup_times[@]}"
+report "bare program, the same writes" "${bare_times[@]}"
+report "xcopy of the same files" "${copy_times[@]}"
+ratio() {
+    awk -v a="$(printf '%s\n' "${setup_times[@]}" | $1)" -v b="$(printf '%s\n' "${@:2}" | $1)" \
+        'BEGIN { printf "%.2f", a / b }'
+}
+echo "setup / bare program: median $(ratio median "${bare_times[@]}"), min $(ratio minimum "${bare_times[@]}")"
+echo "setup / xcopy:        median $(ratio median "${copy_times[@]}"), min $(ratio minimum "${copy_times[@]}")"
