@@ -7,6 +7,8 @@
 # interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", the bare
 # program, and `xcopy` of an installed folder into a new folder. Prints minimum and median
 # of each and the setup's ratio to the other two.
+# Run it under a display (Xvfb will do): without one Wine's desktop process fails to start and
+# every program tries again, which swamps what is measured.
 # Usage: bench/install_bench.sh [ROUNDS (15)] [BUILD_DIR (build/windows)] [CPU (1)]
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +17,7 @@ build=$(cd "${2:-$here/build/windows}" && pwd)
 cpu=${3:-1}
 setup=${FQ_BENCH_SETUP:-$build/fotoquill_setup.exe}  # another setup build to compare, if set
 bare=$build/bench/bare_install.exe
+[ -n "${DISPLAY:-}" ] || echo "warning: no DISPLAY; the figures will mostly show Wine's desktop start" >&2
 [ -f "$setup" ] && [ -f "$bare" ] || { echo "no $setup or $bare: build the windows preset first" >&2; exit 1; }
 root=$build/wine
 "$here/scripts/wine-template.sh" "$root/template"
@@ -35,8 +38,12 @@ fresh_prefix() {
     done
     export WINEPREFIX=$prefix HOME=$prefix/home
     mkdir -p "$HOME"
-    wineserver -p 30 </dev/null >/dev/null 2>&1
+    # The server shares the programs' CPU: a server free to move made the runs vary twice as much.
+    taskset -c "$cpu" wineserver -p 30 </dev/null >/dev/null 2>&1
     wine cmd /c exit </dev/null >/dev/null 2>&1
+    # Wine starts its desktop process (explorer.exe, 100 to 300 ms) for the first program that
+    # needs a window; on Windows it is always running, so it is started before the clock.
+    wine rundll32.exe user32.dll,MessageBeep </dev/null >/dev/null 2>&1
 }
 
 # Wall time of one Wine program in milliseconds.

@@ -23,11 +23,12 @@ void RunInteractiveRoad() {
 
 BOOL SetupApp::InitInstance() {
     RestrictDllSearchToSystem();
-    Enable3dControls();
     const char* commandLine = GetCommandLineA();
     if (HasSilentSwitch(commandLine)) {
         m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));
     } else {
+        // Only the road with windows needs the common controls.
+        Enable3dControls();
         RunInteractiveRoad();
     }
     return FALSE;
