@@ -44,16 +44,38 @@ fresh_prefix() {
     # Wine starts its desktop process (explorer.exe, 100 to 300 ms) for the first program that
     # needs a window; on Windows it is always running, so it is started before the clock.
     wine rundll32.exe user32.dll,MessageBeep </dev/null >/dev/null 2>&1
+    server=""
+    for pid in $(pgrep -x wineserver32) $(pgrep -x wineserver); do
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$prefix"; then server=$pid; fi
+    done
 }
 
-# Wall time of one Wine program in milliseconds.
+# Nanoseconds the prefix's server has spent on the CPU.
+server_ns() {
+    if [ -n "$server" ]; then cut -d' ' -f1 "/proc/$server/schedstat"; else echo 0; fi
+}
+
+# Wall time of one Wine program in milliseconds, its exit status, and the CPU time in
+# milliseconds that it (its process tree, through perf) and the Wine server spent: on a shared
+# machine the steadier figure, since waiting for the CPU does not count. "-" without perf.
+perf=$(command -v perf || true)
 time_ms() {
-    local start end
+    local start end rc cpu_time=- server_before
+    server_before=$(server_ns)
     start=$(date +%s%N)
-    taskset -c "$cpu" wine "$@" </dev/null >/dev/null 2>&1
-    local rc=$?
+    if [ -n "$perf" ]; then
+        taskset -c "$cpu" "$perf" stat -x, -o "$work/perf.txt" -e task-clock wine "$@" </dev/null >/dev/null 2>&1
+    else
+        taskset -c "$cpu" wine "$@" </dev/null >/dev/null 2>&1
+    fi
+    rc=$?
     end=$(date +%s%N)
-    echo $(((end - start) / 1000000)) $rc
+    if [ -n "$perf" ]; then
+        local client
+        client=$(awk -F, '/task-clock/ { printf "%d", $1 }' "$work/perf.txt")
+        cpu_time=$((client + ($(server_ns) - server_before) / 1000000))
+    fi
+    echo $(((end - start) / 1000000)) $rc $cpu_time
 }
 
 # One run of the setup in a prefix of its own gives the source of the copies and the list of
@@ -85,20 +107,24 @@ cp "$work/writes.txt" "$work/source.writes"
 setup_times=()
 bare_times=()
 copy_times=()
+setup_cpu=()
+bare_cpu=()
 for ((i = 1; i <= rounds; i++)); do
     fresh_prefix "$work/prefix"
-    read -r ms rc < <(time_ms "$setup" "${arguments[@]}")
+    read -r ms rc used < <(time_ms "$setup" "${arguments[@]}")
     [ "$rc" = 0 ] || echo "round $i: setup exit $rc" >&2
     setup_times+=("$ms")
+    setup_cpu+=("$used")
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1 || true
     fresh_prefix "$work/prefix"
     cp "$work/source.writes" "$work/prefix/drive_c/writes.txt"
-    read -r ms rc < <(time_ms "$bare" "$target" 'C:\writes.txt')
+    read -r ms rc used < <(time_ms "$bare" "$target" 'C:\writes.txt')
     [ "$rc" = 0 ] || echo "round $i: bare program exit $rc" >&2
     bare_times+=("$ms")
+    bare_cpu+=("$used")
     cp -a "$work/source" "$work/prefix/drive_c/source"
-    read -r ms rc < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
+    read -r ms rc _ < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
     [ "$rc" = 0 ] || echo "round $i: xcopy exit $rc" >&2
     copy_times+=("$ms")
     wineserver -k >/dev/null 2>&1
@@ -107,6 +133,15 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 minimum() { sort -n | head -1; }
+# "median A/B, min A/B" of two series of the same length, given as A1..An B1..Bn.
+ratios() {
+    local n=$(($# / 2))
+    local a=("${@:1:n}") b=("${@:n+1}")
+    local am bm an bn
+    am=$(printf '%s\n' "${a[@]}" | median) bm=$(printf '%s\n' "${b[@]}" | median)
+    an=$(printf '%s\n' "${a[@]}" | minimum) bn=$(printf '%s\n' "${b[@]}" | minimum)
+    awk -v am="$am" -v bm="$bm" -v an="$an" -v bn="$bn" 'BEGIN { printf "median %.2f, min %.2f", am / bm, an / bn }'
+}
 report() {
     local name=$1
     shift
@@ -116,9 +151,10 @@ report() {
 report "setup ${arguments[*]}" "${setup_times[@]}"
 report "bare program, the same writes" "${bare_times[@]}"
 report "xcopy of the same files" "${copy_times[@]}"
-ratio() {
-    awk -v a="$(printf '%s\n' "${setup_times[@]}" | $1)" -v b="$(printf '%s\n' "${@:2}" | $1)" \
-        'BEGIN { printf "%.2f", a / b }'
-}
-echo "setup / bare program: median $(ratio median "${bare_times[@]}"), min $(ratio minimum "${bare_times[@]}")"
-echo "setup / xcopy:        median $(ratio median "${copy_times[@]}"), min $(ratio minimum "${copy_times[@]}")"
+echo "setup / bare program: $(ratios "${setup_times[@]}" "${bare_times[@]}")"
+echo "setup / xcopy:        $(ratios "${setup_times[@]}" "${copy_times[@]}")"
+if [ -n "$perf" ]; then
+    report "CPU time, setup (program and Wine server)" "${setup_cpu[@]}"
+    report "CPU time, bare program (program and Wine server)" "${bare_cpu[@]}"
+    echo "setup / bare program, CPU time: $(ratios "${setup_cpu[@]}" "${bare_cpu[@]}")"
+fi
