@@ -227,6 +227,54 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
     EXPECT_EQ(notice.lfWeight, FW_BOLD);
 }
 
+TEST(WizardWalk, FailedInstallReturnsToTheWelcomePageWithItsChoices) {
+    WizardUnderTest wizard;
+    std::atomic<bool> returned{false};
+    Driver driver(GetCurrentThreadId());
+    std::string message;
+    std::string folderAfter;
+    int indexAfter = -1;
+    std::thread thread([&] {
+        if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+        HWND welcome = driver.CurrentPage();
+        // A drive that does not exist: the folder cannot be created.
+        SendMessageA(GetDlgItem(welcome, IDC_TARGET_FOLDER), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>("Q:\\Nirgends\\Fotoquill"));
+        SendMessageA(GetDlgItem(welcome, IDC_DESKTOP_LINK), BM_SETCHECK, BST_UNCHECKED, 0);
+        for (int index = 1; index <= 3; ++index) {
+            driver.Press(PSBTN_NEXT);
+            if (!driver.ExpectIndex(index, "forward")) return;
+        }
+        driver.Press(PSBTN_NEXT);
+        HWND box = driver.WaitForMessageBox(20000);
+        if (box == nullptr) {
+            driver.failures += "no message about the folder; ";
+            return;
+        }
+        message = driver.Text(GetDlgItem(box, 0xFFFF));
+        driver.Click(GetDlgItem(box, IDOK));
+        driver.ExpectIndex(0, "after the failure");
+        indexAfter = driver.CurrentIndex();
+        folderAfter = driver.Text(GetDlgItem(welcome, IDC_TARGET_FOLDER));
+        if (IsDlgButtonChecked(welcome, IDC_DESKTOP_LINK) != BST_UNCHECKED ||
+            IsDlgButtonChecked(welcome, IDC_START_MENU_LINK) != BST_CHECKED) {
+            driver.failures += "link choices changed; ";
+        }
+        driver.ExpectButton(IDCANCEL, "&Beenden", true, "after the failure");
+        driver.ExpectButton(ID_WIZNEXT, "&Weiter >", true, "after the failure");
+        PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (HWND question = driver.WaitForMessageBox()) driver.Click(GetDlgItem(question, IDYES));
+    });
+    wizard.sheet.DoModal();
+    returned = true;
+    driver.CloseUntilGone(returned);
+    thread.join();
+    EXPECT_EQ(driver.failures, "");
+    EXPECT_EQ(message.rfind("Kann Zielverzeichnis nicht erstellen!", 0), 0u) << message;
+    EXPECT_EQ(indexAfter, 0);
+    EXPECT_EQ(folderAfter, "Q:\\Nirgends\\Fotoquill");
+}
+
 TEST(WizardWalk, TitleBarCloseAsksOnceAndYesCloses) {
     WizardUnderTest wizard;
     std::atomic<bool> returned{false};
