@@ -275,6 +275,37 @@ TEST(WizardWalk, FailedInstallReturnsToTheWelcomePageWithItsChoices) {
     EXPECT_EQ(folderAfter, "Q:\\Nirgends\\Fotoquill");
 }
 
+TEST(WizardWalk, TitleBarCloseOnTheFinishPageRunsNoFinishAction) {
+    WizardUnderTest wizard;
+    std::atomic<bool> returned{false};
+    Driver driver(GetCurrentThreadId());
+    std::thread thread([&] {
+        if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+        for (int index = 1; index <= 4; ++index) {
+            driver.Press(PSBTN_NEXT);
+            if (!driver.ExpectIndex(index, "forward", 60000)) return;
+        }
+        // The viewer would start if the close ran the finish actions; no browser either way.
+        HWND finish = driver.CurrentPage();
+        SendMessageA(GetDlgItem(finish, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
+        PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        for (int i = 0; i < 150 && !returned; ++i) {
+            Sleep(20);
+            if (driver.FindDialog(driver.sheet) != nullptr) driver.failures += "a question; ";
+        }
+        if (!returned) driver.failures += "the close did not end the wizard; ";
+    });
+    wizard.sheet.DoModal();
+    returned = true;
+    driver.CloseUntilGone(returned);
+    thread.join();
+    EXPECT_EQ(driver.failures, "");
+    Sleep(1500);
+    HWND viewer = FindWindowA("Fotoquill", nullptr);
+    if (viewer != nullptr) PostMessageA(viewer, WM_CLOSE, 0, 0);
+    EXPECT_EQ(viewer, nullptr) << "the viewer was started";
+}
+
 TEST(WizardWalk, TitleBarCloseAsksOnceAndYesCloses) {
     WizardUnderTest wizard;
     std::atomic<bool> returned{false};
