@@ -106,6 +106,24 @@ class Driver {
             failures += step + ": button " + std::to_string(id) + " enabled state; ";
         }
     }
+    // Every control of page lies inside the page's window, and the page lies inside the sheet
+    // above its buttons: nothing is cut off at the window's resolution.
+    void ExpectNothingCutOff(HWND page, const std::string& step) {
+        RECT pageArea = {};
+        GetWindowRect(page, &pageArea);
+        for (HWND child = GetWindow(page, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT item = {};
+            GetWindowRect(child, &item);
+            if (item.right > pageArea.right || item.bottom > pageArea.bottom) {
+                failures += step + ": control " + std::to_string(GetDlgCtrlID(child)) +
+                            " reaches past the page; ";
+            }
+        }
+        RECT next = {};
+        GetWindowRect(GetDlgItem(sheet, ID_WIZNEXT), &next);
+        if (pageArea.bottom > next.top) failures += step + ": page overlaps the buttons; ";
+    }
     void Picture(int index) {
         const char* folder = std::getenv("FQ_SCREENSHOT_DIR");
         if (folder == nullptr) return;
@@ -164,11 +182,13 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (driver.Font(GetDlgItem(page, IDC_WELCOME_TITLE)) != titleFont) {
             driver.failures += "welcome title without the title font; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 0");
         driver.Picture(0);
 
         driver.Press(PSBTN_NEXT);
         if (!driver.ExpectIndex(1, "what's new")) return;
         driver.ExpectButton(ID_WIZBACK, kBack, true, "what's new");
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 1");
         driver.Picture(1);
 
         driver.Press(PSBTN_NEXT);
@@ -177,6 +197,7 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (IsWindowVisible(GetDlgItem(page, IDC_ASSOC_ALL_USERS)) == vista) {
             driver.failures += "1037 visibility; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 2");
         driver.Picture(2);
 
         driver.Press(PSBTN_NEXT);
@@ -192,6 +213,7 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (IsWindowVisible(GetDlgItem(page, IDC_INSTALL_NOTICE))) {
             driver.failures += "notice shown before the install; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 3");
         driver.Picture(3);
 
         driver.Press(PSBTN_NEXT);
@@ -203,6 +225,7 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (driver.Font(GetDlgItem(page, IDC_FINISH_TITLE)) != titleFont) {
             driver.failures += "finish title without the title font; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 4");
         driver.Picture(4);
         // Neither a browser nor the viewer is started from a test.
         SendMessageA(GetDlgItem(page, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
