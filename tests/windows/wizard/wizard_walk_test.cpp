@@ -1,7 +1,8 @@
 // The real five pages in this process, walked from a second thread as a user
 // would: what the pages set that only the process itself can see (fonts,
 // the notice's styling) and the sheet's own ways out. With FQ_SCREENSHOT_DIR
-// set, a picture of every page is saved there as page<N>.bmp.
+// set, a picture of every page is saved there as page<N>.bmp (page5: the ready
+// page while the install runs).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -216,7 +217,22 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         driver.ExpectNothingCutOff(driver.CurrentPage(), "page 3");
         driver.Picture(3);
 
+        // While the install runs on the wizard's thread: the notice shows, the buttons are blocked.
+        HWND notice = GetDlgItem(page, IDC_INSTALL_NOTICE);
         driver.Press(PSBTN_NEXT);
+        auto blocked = [&] {
+            for (int id : {ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) {
+                if (IsWindowEnabled(GetDlgItem(driver.sheet, id))) return false;
+            }
+            return IsWindowVisible(notice) != FALSE;
+        };
+        bool seen = false;
+        for (DWORD start = GetTickCount(); !seen && GetTickCount() - start < 20000;) {
+            seen = blocked();
+            if (!seen) Sleep(1);
+        }
+        if (!seen) driver.failures += "never the notice with all buttons disabled; ";
+        driver.Picture(5);
         if (!driver.ExpectIndex(4, "finish", 60000)) return;
         page = driver.CurrentPage();
         driver.ExpectButton(IDCANCEL, "&Fertig stellen", true, "finish");
