@@ -22,7 +22,7 @@
 
 namespace {
 class WizardUnderTest {
-  public:
+public:
     WizardUnderTest() : sheet("Fotoquill Setup", nullptr, 0) {
         CreateWizardTitleFont(sheet.m_titleFont);
         const UINT templates[] = {IDD_WELCOME, IDD_WHATS_NEW, IDD_ASSOCIATIONS, IDD_READY,
@@ -39,7 +39,7 @@ class WizardUnderTest {
 // The driving thread's view of the sheet. Failures are collected, not asserted off the
 // test's thread.
 class Driver {
-  public:
+public:
     explicit Driver(DWORD uiThread) : m_uiThread(uiThread) {}
     std::string failures;
     HWND sheet = nullptr;
@@ -147,7 +147,7 @@ class Driver {
         }
     }
 
-  private:
+private:
     struct DialogSearch {
         HWND owner;
         HWND found;
