@@ -157,3 +157,19 @@ TEST(InterruptedInstall, KilledWhileASeparateSettingsFileIsWrittenTearsNeither) 
     EXPECT_GE(aim.settingsPhaseSeen, 2);
 }
 }  // namespace
+
+namespace {
+// The settings file is replaced by a copy; the copy takes the file's attributes with it.
+TEST(InterruptedInstall, AReadOnlySettingsFileStaysReadOnly) {
+    EarlierInstallation earlier = PrepareEarlierInstallation("read_only");
+    const std::string& settings = earlier.settingsFiles.back();
+    ASSERT_TRUE(SetFileAttributesA(settings.c_str(), FILE_ATTRIBUTE_READONLY));
+    StartedSetup run(earlier.arguments, earlier.work);
+    EXPECT_EQ(run.Wait(), 0u);
+    DWORD attributes = GetFileAttributesA(settings.c_str());
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_TRUE(TornSettingsFiles(earlier).empty());
+    EXPECT_TRUE(ScratchFilesBelow(earlier.folder).empty());
+    SetFileAttributesA(settings.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+}  // namespace
