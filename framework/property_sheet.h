@@ -13,6 +13,13 @@
 
 class CPropertyPage;
 
+// Item ids of the system's wizard buttons, children of the sheet's window.
+#ifndef ID_WIZBACK
+#define ID_WIZBACK 0x3023
+#define ID_WIZNEXT 0x3024
+#define ID_WIZFINISH 0x3025
+#endif
+
 class CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
 
