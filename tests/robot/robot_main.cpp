@@ -8,15 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "resources/resource_ids.h"
 #include "tests/robot/remote_controls.h"
 #include "tests/robot/remote_input.h"
 #include "tests/robot/setup_process.h"
 #include "tests/robot/wizard_robot.h"
 
 namespace {
-const int kImagesOnlyButton = 1091;
-const int kFaqCheckBox = 1022;
-const int kStartViewerCheckBox = 1020;
 const char* kPageNames[] = {"welcome", "whats-new", "associations", "ready", "finish"};
 
 int Fail(const char* what) {
@@ -60,17 +58,17 @@ int main(int argc, char** argv) {
         MessageBoxSeen box = robot.WaitForMessageBox(300);
         if (box.window != nullptr) Answer(robot, box);
         if (robot.PageIndex() != index) return Fail("the wizard left the expected page order");
-        if (index == 2 && !robot.ClickItem(kImagesOnlyButton)) return Fail("\"Nur Bilder\" could not be pressed");
+        if (index == 2 && !robot.ClickItem(IDC_IMAGES_ONLY)) return Fail("\"Nur Bilder\" could not be pressed");
         printf("page %d: %s\n", index, kPageNames[index]);
         robot.Shot(kPageNames[index]);
         if (!Next(robot, index == 3 ? 300000 : 20000)) return Fail("Next did not move on");
     }
     if (!robot.WaitForPage(4, 5000)) return Fail("the install did not reach the finish page");
     // The FAQ is a web page: no browser is wanted on a test machine.
-    robot.SetChecked(kFaqCheckBox, false);
+    robot.SetChecked(IDC_SHOW_FAQ, false);
     printf("page 4: %s\n", kPageNames[4]);
     robot.Shot(kPageNames[4]);
-    bool startViewer = robot.Checked(kStartViewerCheckBox);
+    bool startViewer = robot.Checked(IDC_START_VIEWER);
     if (!robot.Press(kExitButton, 20000) || !robot.WaitForSheetClosed(10000)) {
         return Fail("the wizard did not close");
     }
