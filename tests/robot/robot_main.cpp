@@ -64,10 +64,10 @@ int main(int argc, char** argv) {
         if (!Next(robot, index == 3 ? 300000 : 20000)) return Fail("Next did not move on");
     }
     if (!robot.WaitForPage(4, 5000)) return Fail("the install did not reach the finish page");
-    // The FAQ is a web page: no browser is wanted on a test machine.
-    robot.SetChecked(IDC_SHOW_FAQ, false);
     printf("page 4: %s\n", kPageNames[4]);
     robot.Shot(kPageNames[4]);
+    // The FAQ is a web page: no browser is wanted on a test machine.
+    robot.SetChecked(IDC_SHOW_FAQ, false);
     bool startViewer = robot.Checked(IDC_START_VIEWER);
     if (!robot.Press(kExitButton, 20000) || !robot.WaitForSheetClosed(10000)) {
         return Fail("the wizard did not close");
