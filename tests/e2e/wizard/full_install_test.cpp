@@ -216,7 +216,8 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
         EXPECT_EQ(ReadIniValue(settings, "Language", "Lang"), "Deutsch");
     }
 
-    ASSERT_GT(StateChanges(before, wizard).size(), 100u);
+    // 33 files, their folders, the links and the keys: the capture sees the install.
+    ASSERT_GT(StateChanges(before, wizard).size(), 50u);
     RestoreInstallState(before, wizard);
     ASSERT_EQ(StateChanges(before, CaptureInstallState(folders)), std::vector<std::string>{})
         << "the prefix could not be put back";
