@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -142,6 +143,7 @@ std::vector<std::string> StateChanges(const InstallState& before, const InstallS
     for (const auto& [name, entry] : before) {
         if (after.count(name) == 0) changes.push_back("removed " + name + " = " + Shown(entry));
     }
+    std::sort(changes.begin(), changes.end());
     return changes;
 }
 

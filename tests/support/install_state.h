@@ -23,7 +23,7 @@ using InstallState = std::map<std::string, StateEntry>;
 
 // The registry keys the setup writes below and the given folders, recursively.
 InstallState CaptureInstallState(const std::vector<std::string>& folders);
-// One line per entry that was added, removed or changed from before to after.
+// One line per entry that was added, removed or changed from before to after, sorted.
 std::vector<std::string> StateChanges(const InstallState& before, const InstallState& after);
 // Takes the prefix from after back to before: added keys, values, files and folders go,
 // changed and removed values come back. (Changed file contents are not restored.)

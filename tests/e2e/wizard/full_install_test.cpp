@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,13 @@ void CloseWindowAndItsProcess(HWND window) {
         WaitForSingleObject(process, 10000);
         CloseHandle(process);
     }
+}
+
+// The changes of one install that the other did not make (both lists are sorted).
+std::vector<std::string> OnlyIn(const std::vector<std::string>& these, const std::vector<std::string>& others) {
+    std::vector<std::string> only;
+    std::set_difference(these.begin(), these.end(), others.begin(), others.end(), std::back_inserter(only));
+    return only;
 }
 
 bool HasKey(const InstallState& state, const std::string& key) { return state.count(key) != 0; }
@@ -224,6 +233,9 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
     ProcessResult unattended = RunSetup(release.unattended, FreshFolder("unattended_work"));
     ASSERT_TRUE(unattended.started);
     EXPECT_EQ(unattended.exitCode, 0u);
-    EXPECT_EQ(StateChanges(before, wizard), StateChanges(before, CaptureInstallState(folders)));
+    const std::vector<std::string> byWizard = StateChanges(before, wizard);
+    const std::vector<std::string> byCommandLine = StateChanges(before, CaptureInstallState(folders));
+    EXPECT_EQ(OnlyIn(byWizard, byCommandLine), std::vector<std::string>{}) << "left by the wizard only";
+    EXPECT_EQ(OnlyIn(byCommandLine, byWizard), std::vector<std::string>{}) << "left by /silent only";
 }
 }  // namespace
