@@ -51,9 +51,10 @@ elif [ -n "$robot" ]; then
   rm -rf "$shots" && mkdir -p "$shots"
   echo "No display: the robot installs with the wizard on a virtual display ($DISPLAY)."
   # A virtual desktop, so that the pictures show the windows' frames and title bars.
-  wine explorer /desktop=Fotoquill,1024x768 "$(winepath -w "$root/build/windows/tests/robot/fq_robot.exe")" \
-    "$(winepath -w "$setup_exe")" "$(winepath -w "$shots")" 2>/dev/null | iconv -f cp1252 -t utf-8 | tr -d '\r' \
-    | tee "$shots/robot.txt"
+  robot_exe=$(winepath -w "$root/build/windows/tests/robot/fq_robot.exe")
+  wine explorer /desktop=Fotoquill,1024x768 "$robot_exe" "$(winepath -w "$setup_exe")" \
+    "$(winepath -w "$shots")" 2>/dev/null | iconv -f cp1252 -t utf-8 | tr -d '\r' |
+    tee "$shots/robot.txt"
   grep -q '^robot: ' "$shots/robot.txt" && status=1
   echo "== pictures"
   for bmp in "$shots"/*.bmp; do
@@ -80,17 +81,22 @@ unix_folder=$(wine winepath -u "$folder" 2>/dev/null | tr -d '\r')
 echo
 echo "== exit status: $status"
 echo "== files under $folder"
-[ -d "$unix_folder" ] && (cd "$unix_folder" && find . -type f -printf '%8s  %p\n' | sort -k2) || echo "(no such folder)"
+[ -d "$unix_folder" ] && (cd "$unix_folder" && find . -type f -printf '%8s  %p\n' | sort -k2) ||
+  echo "(no such folder)"
 echo "== settings file fqshow32.ini"
-[ -f "$unix_folder/fqshow32.ini" ] && iconv -f cp1252 -t utf-8 "$unix_folder/fqshow32.ini" | tr -d '\r' || echo "(none)"
-appdata_ini=$(wine winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Fotoquill\\fqshow32.ini" 2>/dev/null | tr -d '\r')
+settings=$unix_folder/fqshow32.ini
+[ -f "$settings" ] && iconv -f cp1252 -t utf-8 "$settings" | tr -d '\r' || echo "(none)"
+appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+appdata_ini=$(wine winepath -u "$appdata\\Fotoquill\\fqshow32.ini" 2>/dev/null | tr -d '\r')
 if grep -q INI_Folder "$unix_folder/fqshow32.ini" 2>/dev/null && [ -f "$appdata_ini" ]; then
   echo "== settings file in effect: $appdata_ini"
   iconv -f cp1252 -t utf-8 "$appdata_ini" | tr -d '\r'
 fi
 echo "== links made by this run"
-find -L "$WINEPREFIX/drive_c" -name '*.lnk' -newer "$marker" 2>/dev/null | sed "s|^$WINEPREFIX/drive_c/|C:/|" | sort
+find -L "$WINEPREFIX/drive_c" -name '*.lnk' -newer "$marker" 2>/dev/null |
+  sed "s|^$WINEPREFIX/drive_c/|C:/|" | sort
 echo "== log $workdir/Fotoquill_Install.log"
-[ -f Fotoquill_Install.log ] && iconv -f cp1252 -t utf-8 Fotoquill_Install.log | tr -d '\r' || echo "(none)"
+[ -f Fotoquill_Install.log ] && iconv -f cp1252 -t utf-8 Fotoquill_Install.log | tr -d '\r' ||
+  echo "(none)"
 wineserver -k >/dev/null 2>&1
 exit $status

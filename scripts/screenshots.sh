@@ -20,8 +20,8 @@ for dpi in 96 144; do
   shots=$build/screenshots-$dpi
   rm -rf "$shots" && mkdir -p "$shots"
   scripts/wine-test.sh --dpi $dpi --desktop 1280x1024 -- "$build/tests/robot/fq_robot.exe" \
-    "Z:${build//\//\\}\\fotoquill_setup.exe" "Z:${shots//\//\\}" | iconv -f cp1252 -t utf-8 | tr -d '\r' \
-    > "$shots/robot.txt"
+    "Z:${build//\//\\}\\fotoquill_setup.exe" "Z:${shots//\//\\}" |
+    iconv -f cp1252 -t utf-8 | tr -d '\r' > "$shots/robot.txt"
   if grep -q '^robot: ' "$shots/robot.txt"; then cat "$shots/robot.txt"; status=1; continue; fi
   n=0
   for page in welcome whats-new associations ready finish; do

@@ -8,11 +8,13 @@
 #include "tests/robot/fixture_ids.h"
 
 namespace {
-const wchar_t* const kRows[][2] = {{L"JPG/JPEG", L"JPEG Format"}, {L"PNG", L"Portable Network Graphics"},
+const wchar_t* const kRows[][2] = {{L"JPG/JPEG", L"JPEG Format"},
+                                   {L"PNG", L"Portable Network Graphics"},
                                    {L"GR\u00dcN", L"Gr\u00fcne Bilder *"}};
 
 bool Ask(HWND owner) {
-    return MessageBoxA(owner, "Wirklich?", "Fixture", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    return MessageBoxA(owner, "Wirklich?", "Fixture", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 INT_PTR CALLBACK FirstPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,7 +46,8 @@ INT_PTR CALLBACK ListPage(HWND page, UINT message, WPARAM, LPARAM lParam) {
             SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
             item.iSubItem = 1;
             item.pszText = const_cast<wchar_t*>(kRows[row][1]);
-            SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+                         reinterpret_cast<LPARAM>(&item));
         }
         ListView_SetCheckState(list, 1, TRUE);
     }

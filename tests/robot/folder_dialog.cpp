@@ -15,7 +15,8 @@ struct RemoteTreeItem {
 // The text of the tree's selected item, as the dialog shows it.
 std::string SelectedName(HWND tree) {
     DWORD_PTR selected = 0;
-    if (!SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, SMTO_NORMAL, 5000, &selected) || selected == 0) {
+    if (!SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, SMTO_NORMAL, 5000, &selected) ||
+        selected == 0) {
         return "";
     }
     RemoteBuffer remote(tree, sizeof(RemoteTreeItem));
@@ -27,7 +28,8 @@ std::string SelectedName(HWND tree) {
     local.item.cchTextMax = MAX_PATH;
     DWORD_PTR result = 0;
     if (!remote.Write(&local, sizeof local) ||
-        !SendMessageTimeoutA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remoteItem), SMTO_NORMAL, 5000, &result) ||
+        !SendMessageTimeoutA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remoteItem),
+                             SMTO_NORMAL, 5000, &result) ||
         !remote.Read(&local, sizeof local)) {
         return "";
     }
@@ -52,8 +54,9 @@ bool ChooseFolder(HWND dialog, const std::string& folder) {
     // The dialog may still be selecting its start folder; select until the tree shows ours.
     for (int attempt = 0; attempt < 25 && !ShowsFolder(SelectedName(tree), folder); ++attempt) {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(remote.address()),
-                            SMTO_NORMAL, 10000, &result);
+        SendMessageTimeoutA(dialog, BFFM_SETSELECTIONA, TRUE,
+                            reinterpret_cast<LPARAM>(remote.address()), SMTO_NORMAL, 10000,
+                            &result);
         Sleep(200);
     }
     return ShowsFolder(SelectedName(tree), folder) && Click(GetDlgItem(dialog, IDOK));

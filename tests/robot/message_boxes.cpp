@@ -83,9 +83,15 @@ BOOL CALLBACK LongestStatic(HWND child, LPARAM parameter) {
 }
 }  // namespace
 
-HWND FindPropertySheet(DWORD processId) { return FindDialog(processId, DialogKind::Sheet); }
-HWND FindMessageBox(DWORD processId) { return FindDialog(processId, DialogKind::MessageBox); }
-HWND FindFolderDialog(DWORD processId) { return FindDialog(processId, DialogKind::FolderDialog); }
+HWND FindPropertySheet(DWORD processId) {
+    return FindDialog(processId, DialogKind::Sheet);
+}
+HWND FindMessageBox(DWORD processId) {
+    return FindDialog(processId, DialogKind::MessageBox);
+}
+HWND FindFolderDialog(DWORD processId) {
+    return FindDialog(processId, DialogKind::FolderDialog);
+}
 
 MessageBoxSeen ReadMessageBox(HWND box) {
     MessageBoxSeen seen;

@@ -7,7 +7,8 @@ const unsigned long kSendTimeoutMs = 10000;
 
 LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeoutMs, &result)) {
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeoutMs,
+                             &result)) {
         return 0;
     }
     return static_cast<LRESULT>(result);
@@ -45,14 +46,19 @@ std::string ClassName(HWND window) {
     return name;
 }
 
-bool IsChecked(HWND button) { return SendWithin(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool IsChecked(HWND button) {
+    return SendWithin(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
-bool IsShown(HWND window) { return window != nullptr && IsWindowVisible(window); }
+bool IsShown(HWND window) {
+    return window != nullptr && IsWindowVisible(window);
+}
 
 RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    m_process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
     if (m_process == nullptr) return;
     m_address = VirtualAllocEx(m_process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
 }
@@ -65,14 +71,16 @@ RemoteBuffer::~RemoteBuffer() {
 bool RemoteBuffer::Write(const void* bytes, std::size_t size, std::size_t offset) {
     SIZE_T written = 0;
     return m_address != nullptr &&
-           WriteProcessMemory(m_process, static_cast<char*>(m_address) + offset, bytes, size, &written) &&
+           WriteProcessMemory(m_process, static_cast<char*>(m_address) + offset, bytes, size,
+                              &written) &&
            written == size;
 }
 
 bool RemoteBuffer::Read(void* bytes, std::size_t size, std::size_t offset) const {
     SIZE_T read = 0;
     return m_address != nullptr &&
-           ReadProcessMemory(m_process, static_cast<char*>(m_address) + offset, bytes, size, &read) &&
+           ReadProcessMemory(m_process, static_cast<char*>(m_address) + offset, bytes, size,
+                             &read) &&
            read == size;
 }
 
@@ -90,12 +98,14 @@ std::vector<ListRow> ReadListRows(HWND list) {
             local.item.pszText = remoteItem->text;
             local.item.cchTextMax = static_cast<int>(sizeof local.text / sizeof local.text[0]);
             if (!remote.Write(&local, sizeof local)) return {};
-            SendWithin(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remoteItem));
+            SendWithin(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(remoteItem));
             if (!remote.Read(&local, sizeof local)) return {};
             local.text[sizeof local.text / sizeof local.text[0] - 1] = L'\0';
             (column == 0 ? read.label : read.description) = FromWide(local.text);
         }
-        UINT state = static_cast<UINT>(SendWithin(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK));
+        UINT state = static_cast<UINT>(
+            SendWithin(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK));
         read.stateImage = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
         rows.push_back(read);
     }
@@ -108,15 +118,18 @@ bool SetListRowChecked(HWND list, int row, bool checked) {
     item.stateMask = LVIS_STATEIMAGEMASK;
     item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
     if (!remote.Write(&item, sizeof item)) return false;
-    return SendWithin(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.address())) != 0;
+    return SendWithin(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                      reinterpret_cast<LPARAM>(remote.address())) != 0;
 }
 
 std::vector<int> ListColumnWidths(HWND list) {
     std::vector<int> widths;
     HWND header = reinterpret_cast<HWND>(SendWithin(list, LVM_GETHEADER, 0, 0));
-    int columns = header != nullptr ? static_cast<int>(SendWithin(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    int columns =
+        header != nullptr ? static_cast<int>(SendWithin(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
     for (int column = 0; column < columns; ++column) {
-        widths.push_back(static_cast<int>(SendWithin(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)));
+        widths.push_back(
+            static_cast<int>(SendWithin(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)));
     }
     return widths;
 }

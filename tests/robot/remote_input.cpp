@@ -47,7 +47,9 @@ HWND FocusedControl(HWND window) {
     return info.hwndFocus;
 }
 
-void CloseFromTitleBar(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void CloseFromTitleBar(HWND window) {
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 bool ReplaceText(HWND edit, const char* text) {
     if (edit == nullptr || !IsWindowVisible(edit) || !IsWindowEnabled(edit)) return false;

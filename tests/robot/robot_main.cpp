@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         MessageBoxSeen box = robot.WaitForMessageBox(300);
         if (box.window != nullptr) Answer(robot, box);
         if (robot.PageIndex() != index) return Fail("the wizard left the expected page order");
-        if (index == 2 && !robot.ClickItem(IDC_IMAGES_ONLY)) return Fail("\"Nur Bilder\" could not be pressed");
+        if (index == 2 && !robot.ClickItem(IDC_IMAGES_ONLY))
+            return Fail("\"Nur Bilder\" could not be pressed");
         printf("page %d: %s\n", index, kPageNames[index]);
         robot.Shot(kPageNames[index]);
         if (!Next(robot, index == 3 ? 300000 : 20000)) return Fail("Next did not move on");

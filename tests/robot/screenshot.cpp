@@ -63,6 +63,8 @@ bool SaveWindowImage(HWND window, const std::string& path) {
     file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size());
     std::unique_ptr<FILE, FileCloser> out(fopen(path.c_str(), "wb"));
     if (!out) return false;
-    return fwrite(&file, sizeof file, 1, out.get()) == 1 && fwrite(&info, sizeof info, 1, out.get()) == 1 &&
-           fwrite(pixels.data(), 1, pixels.size(), out.get()) == pixels.size() && fflush(out.get()) == 0;
+    return fwrite(&file, sizeof file, 1, out.get()) == 1 &&
+           fwrite(&info, sizeof info, 1, out.get()) == 1 &&
+           fwrite(pixels.data(), 1, pixels.size(), out.get()) == pixels.size() &&
+           fflush(out.get()) == 0;
 }

@@ -29,7 +29,8 @@ bool SetupProcess::Running() const {
 }
 
 bool SetupProcess::WaitForExit(unsigned long timeoutMs) const {
-    return m_info.hProcess == nullptr || WaitForSingleObject(m_info.hProcess, timeoutMs) == WAIT_OBJECT_0;
+    return m_info.hProcess == nullptr ||
+           WaitForSingleObject(m_info.hProcess, timeoutMs) == WAIT_OBJECT_0;
 }
 
 void SetupProcess::Terminate() {

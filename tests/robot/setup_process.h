@@ -13,7 +13,8 @@ public:
     SetupProcess& operator=(const SetupProcess&) = delete;
 
     // Starts `"program" arguments` in workDir; false when it did not start.
-    bool Start(const std::string& program, const std::string& arguments, const std::string& workDir);
+    bool Start(const std::string& program, const std::string& arguments,
+               const std::string& workDir);
     DWORD id() const { return m_info.dwProcessId; }
     HANDLE handle() const { return m_info.hProcess; }
     bool Running() const;

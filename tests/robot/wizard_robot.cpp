@@ -13,7 +13,8 @@
 namespace {
 LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result)) return 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result))
+        return 0;
     return static_cast<LRESULT>(result);
 }
 
@@ -41,24 +42,30 @@ bool WizardRobot::WaitForSheet(unsigned long timeoutMs) {
     }
 }
 
-bool WizardRobot::SheetOpen() const { return m_sheet != nullptr && IsWindow(m_sheet); }
+bool WizardRobot::SheetOpen() const {
+    return m_sheet != nullptr && IsWindow(m_sheet);
+}
 
 bool WizardRobot::WaitForSheetClosed(unsigned long timeoutMs) {
-    return WaitForWindowGone(m_sheet, timeoutMs) && (!IsWindow(m_sheet) || !IsWindowVisible(m_sheet));
+    return WaitForWindowGone(m_sheet, timeoutMs) &&
+           (!IsWindow(m_sheet) || !IsWindowVisible(m_sheet));
 }
 
 HWND WizardRobot::Page() const {
-    return SheetOpen() ? reinterpret_cast<HWND>(SendWithin(m_sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
+    return SheetOpen() ? reinterpret_cast<HWND>(SendWithin(m_sheet, PSM_GETCURRENTPAGEHWND, 0, 0))
+                       : nullptr;
 }
 
 int WizardRobot::PageIndex() const {
     HWND page = Page();
     if (page == nullptr) return -1;
-    return static_cast<int>(SendWithin(m_sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+    return static_cast<int>(
+        SendWithin(m_sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
 }
 
 HWND WizardRobot::PageAt(int index) const {
-    return SheetOpen() ? reinterpret_cast<HWND>(SendWithin(m_sheet, PSM_INDEXTOHWND, static_cast<WPARAM>(index), 0))
+    return SheetOpen() ? reinterpret_cast<HWND>(
+                             SendWithin(m_sheet, PSM_INDEXTOHWND, static_cast<WPARAM>(index), 0))
                        : nullptr;
 }
 
@@ -80,23 +87,39 @@ HWND WizardRobot::ItemOf(int pageIndex, int id) const {
     return page != nullptr ? GetDlgItem(page, id) : nullptr;
 }
 
-HWND WizardRobot::SheetButton(int id) const { return SheetOpen() ? GetDlgItem(m_sheet, id) : nullptr; }
+HWND WizardRobot::SheetButton(int id) const {
+    return SheetOpen() ? GetDlgItem(m_sheet, id) : nullptr;
+}
 
-std::string WizardRobot::Text(int id) const { return WindowText(Item(id)); }
-bool WizardRobot::Checked(int id) const { return IsChecked(Item(id)); }
-bool WizardRobot::Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
-bool WizardRobot::Shown(int id) const { return IsShown(Item(id)); }
+std::string WizardRobot::Text(int id) const {
+    return WindowText(Item(id));
+}
+bool WizardRobot::Checked(int id) const {
+    return IsChecked(Item(id));
+}
+bool WizardRobot::Enabled(int id) const {
+    return IsWindowEnabled(Item(id)) != FALSE;
+}
+bool WizardRobot::Shown(int id) const {
+    return IsShown(Item(id));
+}
 
-bool WizardRobot::ClickItem(int id) { return Click(Item(id)); }
+bool WizardRobot::ClickItem(int id) {
+    return Click(Item(id));
+}
 
 bool WizardRobot::SetChecked(int id, bool checked) {
     if (Checked(id) != checked && !ClickItem(id)) return false;
     return Checked(id) == checked;
 }
 
-bool WizardRobot::SetText(int id, const std::string& text) { return ReplaceText(Item(id), text.c_str()); }
+bool WizardRobot::SetText(int id, const std::string& text) {
+    return ReplaceText(Item(id), text.c_str());
+}
 
-bool WizardRobot::Press(int sheetButton, unsigned long timeoutMs) { return Click(SheetButton(sheetButton), timeoutMs); }
+bool WizardRobot::Press(int sheetButton, unsigned long timeoutMs) {
+    return Click(SheetButton(sheetButton), timeoutMs);
+}
 
 MessageBoxSeen WizardRobot::WaitForMessageBox(unsigned long timeoutMs) {
     MessageBoxSeen seen = ::WaitForMessageBox(m_processId, timeoutMs);
@@ -104,14 +127,17 @@ MessageBoxSeen WizardRobot::WaitForMessageBox(unsigned long timeoutMs) {
     return seen;
 }
 
-bool WizardRobot::NoMessageBox() const { return FindMessageBox(m_processId) == nullptr; }
+bool WizardRobot::NoMessageBox() const {
+    return FindMessageBox(m_processId) == nullptr;
+}
 
 std::string WizardRobot::Shot(const std::string& name, HWND window) {
     if (m_shotFolder.empty()) return "";
     HWND target = window != nullptr ? window : m_sheet;
     LetItPaint(target);
     char file[64];
-    snprintf(file, sizeof file, "%02u-%s.bmp", static_cast<unsigned>(m_shots.size() + 1), name.c_str());
+    snprintf(file, sizeof file, "%02u-%s.bmp", static_cast<unsigned>(m_shots.size() + 1),
+             name.c_str());
     std::string path = m_shotFolder + "\\" + file;
     if (!SaveWindowImage(target, path)) return "";
     m_shots.push_back(path);

@@ -35,7 +35,8 @@ bool Skipped(const std::string& path) {
     return false;
 }
 
-void CaptureKey(HKEY root, const std::string& rootName, const std::string& path, InstallState& state) {
+void CaptureKey(HKEY root, const std::string& rootName, const std::string& path,
+                InstallState& state) {
     if (Skipped(path)) return;
     HKEY key = nullptr;
     if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
@@ -47,15 +48,19 @@ void CaptureKey(HKEY root, const std::string& rootName, const std::string& path,
         DWORD type = 0;
         BYTE data[8192];
         DWORD dataSize = sizeof data;
-        LONG result = RegEnumValueA(key, index, valueName, &nameSize, nullptr, &type, data, &dataSize);
+        LONG result =
+            RegEnumValueA(key, index, valueName, &nameSize, nullptr, &type, data, &dataSize);
         if (result == ERROR_NO_MORE_ITEMS) break;
         if (result != ERROR_SUCCESS) continue;
-        state[name + " : " + valueName] = {type, std::string(reinterpret_cast<char*>(data), dataSize)};
+        state[name + " : " + valueName] = {type,
+                                           std::string(reinterpret_cast<char*>(data), dataSize)};
     }
     for (DWORD index = 0;; ++index) {
         char subkey[1024];
         DWORD size = sizeof subkey;
-        if (RegEnumKeyExA(key, index, subkey, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (RegEnumKeyExA(key, index, subkey, &size, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
         CaptureKey(root, rootName, path + "\\" + subkey, state);
     }
     RegCloseKey(key);
@@ -117,7 +122,8 @@ bool SplitRegistryName(const std::string& name, HKEY& root, std::string& path, s
     if (rootName != "HKLM" && rootName != "HKCU") return false;
     root = rootName == "HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     std::size_t separator = name.find(" : ");
-    path = name.substr(rootEnd + 1, separator == std::string::npos ? std::string::npos : separator - rootEnd - 1);
+    path = name.substr(
+        rootEnd + 1, separator == std::string::npos ? std::string::npos : separator - rootEnd - 1);
     if (value != nullptr && separator != std::string::npos) *value = name.substr(separator + 3);
     return true;
 }
@@ -137,7 +143,8 @@ std::vector<std::string> StateChanges(const InstallState& before, const InstallS
         if (old == before.end()) {
             changes.push_back("added " + name + " = " + Shown(entry));
         } else if (old->second.type != entry.type || old->second.data != entry.data) {
-            changes.push_back("changed " + name + " = " + Shown(entry) + " (was " + Shown(old->second) + ")");
+            changes.push_back("changed " + name + " = " + Shown(entry) + " (was " +
+                              Shown(old->second) + ")");
         }
     }
     for (const auto& [name, entry] : before) {
@@ -160,7 +167,8 @@ void RestoreInstallState(const InstallState& before, const InstallState& after) 
             DeleteFileA(name.c_str());
         } else if (entry.type == kFolderEntry) {
             RemoveTree(name);
-        } else if (SplitRegistryName(name, root, path, entry.type == kKeyEntry ? nullptr : &value)) {
+        } else if (SplitRegistryName(name, root, path,
+                                     entry.type == kKeyEntry ? nullptr : &value)) {
             if (entry.type == kKeyEntry) {
                 RegDeleteTreeA(root, path.c_str());
                 RegDeleteKeyA(root, path.c_str());
@@ -175,14 +183,17 @@ void RestoreInstallState(const InstallState& before, const InstallState& after) 
     }
     for (const auto& [name, entry] : before) {
         auto now = after.find(name);
-        if (now != after.end() && now->second.type == entry.type && now->second.data == entry.data) continue;
+        if (now != after.end() && now->second.type == entry.type && now->second.data == entry.data)
+            continue;
         HKEY root = nullptr;
         std::string path;
         std::string value;
         if (entry.type >= kKeyEntry || !SplitRegistryName(name, root, path, &value)) continue;
         HKEY key = nullptr;
-        if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
-            RegSetValueExA(key, value.c_str(), 0, entry.type, reinterpret_cast<const BYTE*>(entry.data.data()),
+        if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                            nullptr) == ERROR_SUCCESS) {
+            RegSetValueExA(key, value.c_str(), 0, entry.type,
+                           reinterpret_cast<const BYTE*>(entry.data.data()),
                            static_cast<DWORD>(entry.data.size()));
             RegCloseKey(key);
         }
@@ -191,8 +202,8 @@ void RestoreInstallState(const InstallState& before, const InstallState& after) 
 
 std::vector<std::string> LinkAndSettingsFolders() {
     std::vector<std::string> folders;
-    for (int which : {CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS,
-                      CSIDL_APPDATA}) {
+    for (int which : {CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_PROGRAMS,
+                      CSIDL_COMMON_PROGRAMS, CSIDL_APPDATA}) {
         char folder[MAX_PATH] = "";
         if (!SHGetSpecialFolderPathA(nullptr, folder, which, FALSE)) continue;
         folders.push_back(which == CSIDL_APPDATA ? std::string(folder) + "\\Fotoquill" : folder);

@@ -9,8 +9,9 @@
 #include <vector>
 
 struct StateEntry {
-    DWORD type = 0;    // a registry value's type; kKeyEntry, kFolderEntry or kFileEntry otherwise
-    std::string data;  // the value's bytes; for a file its size and check sum, for a link its fields
+    DWORD type = 0;  // a registry value's type; kKeyEntry, kFolderEntry or kFileEntry otherwise
+    std::string
+        data;  // the value's bytes; for a file its size and check sum, for a link its fields
 };
 
 const DWORD kKeyEntry = 0xFFFF0001;

@@ -24,17 +24,18 @@ namespace {
 // answer to the association question and the unattended options that make the same install.
 struct ReleaseCase {
     const char* release;
-    int settingsDefault;       // the radio selected on the ready page
-    bool allUsersBoxShown;     // 1037, which the test ticks where it is shown
-    int answer;                // to the association question
-    const char* unattended;    // the same choices on the command line
+    int settingsDefault;     // the radio selected on the ready page
+    bool allUsersBoxShown;   // 1037, which the test ticks where it is shown
+    int answer;              // to the association question
+    const char* unattended;  // the same choices on the command line
 };
 
 const ReleaseCase kReleases[] = {
     {"win7", IDC_INI_APPDATA_FOLDER, false, IDYES,
      "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1 /ini=%APPDATA%\\Fotoquill"},
     // Answered No: no file type is registered, as without /assoc=.
-    {"winxp", IDC_INI_PROGRAM_FOLDER, true, IDNO, "/silent /desktop=1 /thumbs=1 /group=1 /assocallusers"},
+    {"winxp", IDC_INI_PROGRAM_FOLDER, true, IDNO,
+     "/silent /desktop=1 /thumbs=1 /group=1 /assocallusers"},
 };
 
 const ReleaseCase& Case() {
@@ -67,13 +68,17 @@ void CloseWindowAndItsProcess(HWND window) {
 }
 
 // The changes of one install that the other did not make (both lists are sorted).
-std::vector<std::string> OnlyIn(const std::vector<std::string>& these, const std::vector<std::string>& others) {
+std::vector<std::string> OnlyIn(const std::vector<std::string>& these,
+                                const std::vector<std::string>& others) {
     std::vector<std::string> only;
-    std::set_difference(these.begin(), these.end(), others.begin(), others.end(), std::back_inserter(only));
+    std::set_difference(these.begin(), these.end(), others.begin(), others.end(),
+                        std::back_inserter(only));
     return only;
 }
 
-bool HasKey(const InstallState& state, const std::string& key) { return state.count(key) != 0; }
+bool HasKey(const InstallState& state, const std::string& key) {
+    return state.count(key) != 0;
+}
 
 std::string ValueOf(const InstallState& state, const std::string& key, const std::string& name) {
     auto entry = state.find(key + " : " + name);
@@ -83,10 +88,11 @@ std::string ValueOf(const InstallState& state, const std::string& key, const std
 class FullInstall : public WizardTest {
 protected:
     void WelcomePage() {
-        ExpectSheetButtons("< &Zur\xFC" "ck", false, "&Weiter >", true, "&Beenden", true);
+        ExpectSheetButtons(kBackText, false, "&Weiter >", true, "&Beenden", true);
         EXPECT_EQ(m_robot->Text(IDC_WELCOME_TITLE), "Willkommen zur Fotoquill Installation!");
         EXPECT_EQ(m_robot->Text(IDC_TARGET_FOLDER), DefaultFolder());
-        for (int box : {IDC_DESKTOP_LINK, IDC_THUMBNAILS_LINK, IDC_START_MENU_LINK, IDC_CURRENT_USER}) {
+        for (int box :
+             {IDC_DESKTOP_LINK, IDC_THUMBNAILS_LINK, IDC_START_MENU_LINK, IDC_CURRENT_USER}) {
             EXPECT_TRUE(m_robot->Checked(box)) << box;
         }
         EXPECT_FALSE(m_robot->Checked(IDC_ALL_USERS));
@@ -96,7 +102,7 @@ protected:
     }
 
     void AssociationsPage() {
-        ExpectSheetButtons("< &Zur\xFC" "ck", true, "&Weiter >", true, "&Beenden", true);
+        ExpectSheetButtons(kBackText, true, "&Weiter >", true, "&Beenden", true);
         HWND list = m_robot->Item(IDC_FILE_TYPE_LIST);
         std::vector<ListRow> rows = ReadListRows(list);
         ASSERT_EQ(rows.size(), static_cast<size_t>(kFileTypeCount));
@@ -116,7 +122,8 @@ protected:
         ASSERT_TRUE(m_robot->ClickItem(IDC_IMAGES_ONLY));
         rows = ReadListRows(list);
         ASSERT_EQ(rows.size(), static_cast<size_t>(kFileTypeCount));
-        for (int r = 0; r < kFileTypeCount; ++r) EXPECT_EQ(rows[r].stateImage, r < kImageRowCount ? 2 : 1) << r;
+        for (int r = 0; r < kFileTypeCount; ++r)
+            EXPECT_EQ(rows[r].stateImage, r < kImageRowCount ? 2 : 1) << r;
         if (Case().allUsersBoxShown) {
             EXPECT_TRUE(m_robot->SetChecked(IDC_ASSOC_ALL_USERS, true));
         }
@@ -124,11 +131,13 @@ protected:
     }
 
     void ReadyPage() {
-        ExpectSheetButtons("< &Zur\xFC" "ck", true, "&Weiter >", true, "&Beenden", true);
+        ExpectSheetButtons(kBackText, true, "&Weiter >", true, "&Beenden", true);
         EXPECT_EQ(m_robot->Text(IDC_READY_TITLE), "Bereit zum Installieren!");
         EXPECT_EQ(m_robot->Text(IDC_READY_SUMMARY), "Zielverzeichnis: " + DefaultFolder());
-        EXPECT_EQ(m_robot->Checked(IDC_INI_APPDATA_FOLDER), Case().settingsDefault == IDC_INI_APPDATA_FOLDER);
-        EXPECT_EQ(m_robot->Checked(IDC_INI_PROGRAM_FOLDER), Case().settingsDefault == IDC_INI_PROGRAM_FOLDER);
+        EXPECT_EQ(m_robot->Checked(IDC_INI_APPDATA_FOLDER),
+                  Case().settingsDefault == IDC_INI_APPDATA_FOLDER);
+        EXPECT_EQ(m_robot->Checked(IDC_INI_PROGRAM_FOLDER),
+                  Case().settingsDefault == IDC_INI_PROGRAM_FOLDER);
         EXPECT_FALSE(m_robot->Shown(IDC_INSTALL_NOTICE));
     }
 
@@ -156,7 +165,7 @@ protected:
     }
 
     void FinishPage() {
-        ExpectSheetButtons("< &Zur\xFC" "ck", false, "&Weiter >", false, "&Fertig stellen", true);
+        ExpectSheetButtons(kBackText, false, "&Weiter >", false, "&Fertig stellen", true);
         EXPECT_EQ(m_robot->Text(IDC_FINISH_TITLE), "Einrichtung abgeschlossen!");
         EXPECT_TRUE(m_robot->Checked(IDC_SHOW_FAQ));
         EXPECT_TRUE(m_robot->Checked(IDC_START_VIEWER));
@@ -191,7 +200,7 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
     ASSERT_NO_FATAL_FAILURE(StartWizard());
     ASSERT_NO_FATAL_FAILURE(WelcomePage());
     ASSERT_NO_FATAL_FAILURE(Next(1));
-    ExpectSheetButtons("< &Zur\xFC" "ck", true, "&Weiter >", true, "&Beenden", true);
+    ExpectSheetButtons(kBackText, true, "&Weiter >", true, "&Beenden", true);
     ASSERT_NO_FATAL_FAILURE(Next(2));
     ASSERT_NO_FATAL_FAILURE(AssociationsPage());
     ASSERT_NO_FATAL_FAILURE(Next(3));
@@ -210,9 +219,10 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
     EXPECT_EQ(ValueOf(wizard, classes + "Fotoquill\\shell\\open\\command", ""),
               "\"" + folder + "\\fqshow32.exe\" \"%1\"");
     EXPECT_TRUE(HasKey(wizard, classes + "Applications\\fqshow32.exe"));
-    EXPECT_EQ(ValueOf(wizard, "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fotoquill",
-                      "DisplayName"),
-              "Fotoquill (remove only)");
+    EXPECT_EQ(
+        ValueOf(wizard, "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fotoquill",
+                "DisplayName"),
+        "Fotoquill (remove only)");
     std::string settings = folder + "\\fqshow32.ini";
     if (release.answer == IDYES) {
         EXPECT_EQ(ValueOf(wizard, classes + ".jpg", ""), "Fotoquill.jpg");
@@ -220,7 +230,9 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
         EXPECT_EQ(ReadIniValue(settings, "Others", "INI_Folder"), "%APPDATA%\\Fotoquill");
     } else {
         EXPECT_FALSE(HasKey(wizard, classes + "Fotoquill.jpg"));
-        EXPECT_FALSE(HasKey(wizard, "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.jpg"));
+        EXPECT_FALSE(
+            HasKey(wizard,
+                   "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.jpg"));
         EXPECT_EQ(ReadIniValue(settings, "Others", "INI_Folder"), "");
         EXPECT_EQ(ReadIniValue(settings, "Language", "Lang"), "Deutsch");
     }
@@ -234,8 +246,11 @@ TEST_F(FullInstall, ImagesOnlyWithTheDefaults) {
     ASSERT_TRUE(unattended.started);
     EXPECT_EQ(unattended.exitCode, 0u);
     const std::vector<std::string> byWizard = StateChanges(before, wizard);
-    const std::vector<std::string> byCommandLine = StateChanges(before, CaptureInstallState(folders));
-    EXPECT_EQ(OnlyIn(byWizard, byCommandLine), std::vector<std::string>{}) << "left by the wizard only";
-    EXPECT_EQ(OnlyIn(byCommandLine, byWizard), std::vector<std::string>{}) << "left by /silent only";
+    const std::vector<std::string> byCommandLine =
+        StateChanges(before, CaptureInstallState(folders));
+    EXPECT_EQ(OnlyIn(byWizard, byCommandLine), std::vector<std::string>{})
+        << "left by the wizard only";
+    EXPECT_EQ(OnlyIn(byCommandLine, byWizard), std::vector<std::string>{})
+        << "left by /silent only";
 }
 }  // namespace

@@ -27,9 +27,11 @@ std::vector<int> StateImages(HWND list) {
 // The change summary as the setup carries it: resource "TXT" 128, bounded by its size.
 std::string WhatsNewResource() {
     HMODULE setup = LoadLibraryExA(SetupPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC found = setup != nullptr ? FindResourceA(setup, MAKEINTRESOURCEA(IDR_WHATS_NEW), "TXT") : nullptr;
+    HRSRC found =
+        setup != nullptr ? FindResourceA(setup, MAKEINTRESOURCEA(IDR_WHATS_NEW), "TXT") : nullptr;
     HGLOBAL loaded = found != nullptr ? LoadResource(setup, found) : nullptr;
-    const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    const char* bytes =
+        loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
     std::string text = bytes != nullptr ? std::string(bytes, SizeofResource(setup, found)) : "";
     if (setup != nullptr) FreeLibrary(setup);
     return text;
@@ -60,9 +62,11 @@ TEST_F(Navigation, BackAndNextKeepTheListAndResetTheSettingsChoice) {
     EXPECT_FALSE(IsWindowEnabled(m_robot->SheetButton(kBackButton)));
     ASSERT_NO_FATAL_FAILURE(Next(1));
     ASSERT_NO_FATAL_FAILURE(Next(2));
-    EXPECT_EQ(StateImages(m_robot->Item(IDC_FILE_TYPE_LIST)), ticked) << "neither refilled nor reset";
+    EXPECT_EQ(StateImages(m_robot->Item(IDC_FILE_TYPE_LIST)), ticked)
+        << "neither refilled nor reset";
     ASSERT_NO_FATAL_FAILURE(Next(3));
-    EXPECT_TRUE(m_robot->Checked(IDC_INI_APPDATA_FOLDER)) << "each entry resets the settings choice";
+    EXPECT_TRUE(m_robot->Checked(IDC_INI_APPDATA_FOLDER))
+        << "each entry resets the settings choice";
     EXPECT_FALSE(m_robot->Checked(IDC_INI_PROGRAM_FOLDER));
     ASSERT_NO_FATAL_FAILURE(QuitWithYes());
 }
@@ -108,7 +112,7 @@ TEST_F(Navigation, FailedInstallKeepsTheChoicesAndASecondAttemptSucceeds) {
     EXPECT_TRUE(m_robot->Checked(IDC_THUMBNAILS_LINK));
     EXPECT_TRUE(m_robot->Checked(IDC_START_MENU_LINK));
     EXPECT_TRUE(m_robot->Checked(IDC_ALL_USERS));
-    ExpectSheetButtons("< &Zur\xFC" "ck", false, "&Weiter >", true, "&Beenden", true);
+    ExpectSheetButtons(kBackText, false, "&Weiter >", true, "&Beenden", true);
 
     ASSERT_TRUE(m_robot->SetText(IDC_TARGET_FOLDER, good));
     ASSERT_NO_FATAL_FAILURE(GoToReadyPage());

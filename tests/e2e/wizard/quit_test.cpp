@@ -15,8 +15,8 @@
 namespace {
 struct QuitCase {
     const char* name;
-    int page;         // where the user quits
-    bool titleBar;    // the title bar's close box instead of the exit button
+    int page;       // where the user quits
+    bool titleBar;  // the title bar's close box instead of the exit button
 };
 
 const QuitCase kQuitCases[] = {
@@ -85,9 +85,12 @@ TEST_P(Quit, NoAndEnterKeepTheWizardYesEndsItWithNothingInstalled) {
     EXPECT_TRUE(m_setup.WaitForExit(10000));
     EXPECT_FALSE(FolderExists(folder));
     HKEY key = nullptr;
-    EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Quit, testing::ValuesIn(kQuitCases),
-                         [](const testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<QuitCase>& info) {
+                             return info.param.name;
+                         });
 }  // namespace

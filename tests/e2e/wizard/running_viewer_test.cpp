@@ -22,8 +22,8 @@ public:
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "Fotoquill";
         RegisterClassA(&windowClass);
-        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
+        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     }
     ~ViewerWindow() { Close(); }
     bool open() const { return m_window != nullptr; }
@@ -73,7 +73,7 @@ TEST_F(RunningViewer, WarnsOnEveryWelcomeAndRefusesTheInstall) {
     ASSERT_NO_FATAL_FAILURE(Answer(box, IDOK));
     EXPECT_EQ(m_robot->PageIndex(), 3);
     EXPECT_FALSE(m_robot->Shown(IDC_INSTALL_NOTICE));
-    ExpectSheetButtons("< &Zur\xFC" "ck", true, "&Weiter >", true, "&Beenden", true);
+    ExpectSheetButtons(kBackText, true, "&Weiter >", true, "&Beenden", true);
     EXPECT_FALSE(FolderExists(DefaultFolder())) << "nothing installed";
 }
 }  // namespace

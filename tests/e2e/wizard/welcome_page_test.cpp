@@ -19,7 +19,8 @@ TEST_F(WelcomePage, NoLinksDisablesTheRadioPairWithoutClearingIt) {
     ASSERT_NO_FATAL_FAILURE(StartWizard());
     ASSERT_TRUE(m_robot->SetChecked(IDC_ALL_USERS, true));
     ASSERT_TRUE(m_robot->ClickItem(IDC_NO_LINKS));
-    for (int box : {IDC_DESKTOP_LINK, IDC_THUMBNAILS_LINK, IDC_START_MENU_LINK}) EXPECT_FALSE(m_robot->Checked(box));
+    for (int box : {IDC_DESKTOP_LINK, IDC_THUMBNAILS_LINK, IDC_START_MENU_LINK})
+        EXPECT_FALSE(m_robot->Checked(box));
     EXPECT_FALSE(m_robot->Enabled(IDC_CURRENT_USER));
     EXPECT_FALSE(m_robot->Enabled(IDC_ALL_USERS));
     EXPECT_TRUE(m_robot->Checked(IDC_ALL_USERS)) << "the all-users choice stays selected";
@@ -40,11 +41,11 @@ struct FolderCase {
 
 const FolderCase kFolderCases[] = {
     {"", false},
-    {"\\Programme\\Fotoquill", false},          // no drive
-    {"\\\\server\\share\\Fotoquill", false},    // network path
-    {" C:\\Programme\\Fotoquill", false},       // leading blank
-    {"D:", true},                               // bare drive
-    {"C:\\Programme\\Foto quill   ", true},     // trailing blanks, trimmed by the install
+    {"\\Programme\\Fotoquill", false},        // no drive
+    {"\\\\server\\share\\Fotoquill", false},  // network path
+    {" C:\\Programme\\Fotoquill", false},     // leading blank
+    {"D:", true},                             // bare drive
+    {"C:\\Programme\\Foto quill   ", true},   // trailing blanks, trimmed by the install
 };
 
 TEST_F(WelcomePage, FolderIsCheckedOnNext) {
@@ -72,8 +73,8 @@ TEST_F(WelcomePage, FolderIsCheckedOnNext) {
 
 TEST_F(WelcomePage, ProposesTheFolderOfAnEarlierInstallation) {
     const char* command = "\"C:\\e2e\\Alte Version\\fqshow32.exe\" \"%1\"";
-    ASSERT_EQ(RegSetValueA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command", REG_SZ,
-                           command, 0),
+    ASSERT_EQ(RegSetValueA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command",
+                           REG_SZ, command, 0),
               ERROR_SUCCESS);
     ASSERT_NO_FATAL_FAILURE(StartWizard());
     EXPECT_EQ(m_robot->Text(IDC_TARGET_FOLDER), "C:\\e2e\\Alte Version\\");

@@ -5,16 +5,19 @@
 #include "tests/support/prefix_files.h"
 #include "tests/support/setup_runner.h"
 
+const char* const kBackText = "< &Zur\374ck";
 const char* const kCaption = "Fotoquill 32-bit Installation";
 const char* const kQuitQuestion = "Installation beenden?";
 const char* const kInvalidFolder = "Ung\xFCltiges Zielverzeichnis!";
+// Octal escapes where a letter follows that a hex escape would swallow (\366 = \xF6, \374 = \xFC).
 const char* const kAssociationQuestion =
-    "Sie m\xF6" "chten die aktuellen Verkn\xFCpfungen \xE4ndern und einen oder mehrere Dateitypen mit "
-    "Fotoquill verkn\xFCpfen!\n\nSind Sie sicher!?";
+    "Sie m\366chten die aktuellen Verkn\xFCpfungen \xE4ndern und einen oder mehrere Dateitypen "
+    "mit Fotoquill verkn\xFCpfen!\n\nSind Sie sicher!?";
 const char* const kViewerRunning =
-    "Warnung: Fotoquill l\xE4uft!\nBeenden Sie bitte Fotoquill bevor Sie mit der Installation fortsetzen!";
+    "Warnung: Fotoquill l\xE4uft!\nBeenden Sie bitte Fotoquill bevor Sie mit der Installation "
+    "fortsetzen!";
 const char* const kCannotCreateFolder =
-    "Kann Zielverzeichnis nicht erstellen!\n\nBitte \xFC" "berpr\xFC" "fen Sie Ihre Schreibrechte und "
+    "Kann Zielverzeichnis nicht erstellen!\n\nBitte \374berpr\374fen Sie Ihre Schreibrechte und "
     "System-Policies!\n\nVersuchen Sie das Zielverzeichnis zuerst h\xE4ndisch zu erstellen.";
 
 std::string TestedRelease() {
@@ -82,8 +85,8 @@ void WizardTest::Answer(const MessageBoxSeen& box, int button) {
     m_press.reset();
 }
 
-void WizardTest::ExpectSheetButtons(const char* back, bool backEnabled, const char* next, bool nextEnabled,
-                                    const char* exit, bool exitEnabled) {
+void WizardTest::ExpectSheetButtons(const char* back, bool backEnabled, const char* next,
+                                    bool nextEnabled, const char* exit, bool exitEnabled) {
     HWND buttons[] = {m_robot->SheetButton(kBackButton), m_robot->SheetButton(kNextButton),
                       m_robot->SheetButton(kExitButton)};
     const char* texts[] = {back, next, exit};

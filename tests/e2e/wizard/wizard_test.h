@@ -14,12 +14,13 @@
 #include "tests/robot/wizard_robot.h"
 
 // Texts of the setup in Windows-1252, as the robot reads them.
-extern const char* const kCaption;           // every message box
-extern const char* const kQuitQuestion;      // string 3
-extern const char* const kInvalidFolder;     // string 5
+extern const char* const kBackText;             // "< &Zurück"
+extern const char* const kCaption;              // every message box
+extern const char* const kQuitQuestion;         // string 3
+extern const char* const kInvalidFolder;        // string 5
 extern const char* const kAssociationQuestion;  // string 9
-extern const char* const kViewerRunning;     // string 10
-extern const char* const kCannotCreateFolder;  // string 11
+extern const char* const kViewerRunning;        // string 10
+extern const char* const kCannotCreateFolder;   // string 11
 
 // The reported Windows release of the prefix ("win7" unless FQ_WINVER names another).
 std::string TestedRelease();
