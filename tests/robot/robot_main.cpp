@@ -22,14 +22,13 @@ int Fail(const char* what) {
     return 1;
 }
 
-// Reports a message box, saves its picture and answers it: Yes to a question, OK otherwise.
-void Answer(WizardRobot& robot, const MessageBoxSeen& box) {
+// Reports a message box (pictured when it was found) and answers it: Yes to a question, else OK.
+void Answer(const MessageBoxSeen& box) {
     printf("message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
     bool question = false;
     for (int button : box.buttons) question = question || button == IDYES;
     AnswerMessageBox(box.window, question ? IDYES : IDOK);
     WaitForWindowGone(box.window, 5000);
-    (void)robot;
 }
 
 // Presses Next and answers every message box until the page moves on or the press returns.
@@ -40,7 +39,7 @@ bool Next(WizardRobot& robot, unsigned long timeoutMs) {
     for (unsigned long waited = 0; waited < timeoutMs; waited += 100) {
         if (press.Finished(100)) break;
         MessageBoxSeen box = robot.WaitForMessageBox(0);
-        if (box.window != nullptr) Answer(robot, box);
+        if (box.window != nullptr) Answer(box);
     }
     return press.Finished(0) && robot.PageIndex() != from;
 }
@@ -56,7 +55,7 @@ int main(int argc, char** argv) {
 
     for (int index = 0; index < 4; ++index) {
         MessageBoxSeen box = robot.WaitForMessageBox(300);
-        if (box.window != nullptr) Answer(robot, box);
+        if (box.window != nullptr) Answer(box);
         if (robot.PageIndex() != index) return Fail("the wizard left the expected page order");
         if (index == 2 && !robot.ClickItem(IDC_IMAGES_ONLY))
             return Fail("\"Nur Bilder\" could not be pressed");

@@ -97,7 +97,11 @@ TEST_F(Navigation, FailedInstallKeepsTheChoicesAndASecondAttemptSucceeds) {
     ASSERT_TRUE(m_robot->SetText(IDC_TARGET_FOLDER, blocked));
     ASSERT_TRUE(m_robot->SetChecked(IDC_DESKTOP_LINK, false));
     ASSERT_TRUE(m_robot->SetChecked(IDC_ALL_USERS, true));
-    ASSERT_NO_FATAL_FAILURE(GoToReadyPage());
+    ASSERT_NO_FATAL_FAILURE(Next(1));
+    ASSERT_NO_FATAL_FAILURE(Next(2));
+    ASSERT_TRUE(m_robot->ClickItem(IDC_IMAGES_ONLY));
+    const std::vector<int> images = StateImages(m_robot->Item(IDC_FILE_TYPE_LIST));
+    ASSERT_NO_FATAL_FAILURE(Next(3));
     ASSERT_TRUE(m_robot->ClickItem(IDC_INI_PROGRAM_FOLDER));
 
     MessageBoxSeen box = PressForMessageBox(m_robot->SheetButton(kNextButton));
@@ -112,15 +116,16 @@ TEST_F(Navigation, FailedInstallKeepsTheChoicesAndASecondAttemptSucceeds) {
     EXPECT_TRUE(m_robot->Checked(IDC_THUMBNAILS_LINK));
     EXPECT_TRUE(m_robot->Checked(IDC_START_MENU_LINK));
     EXPECT_TRUE(m_robot->Checked(IDC_ALL_USERS));
+    EXPECT_EQ(StateImages(m_robot->ItemOf(2, IDC_FILE_TYPE_LIST)), images);
     ExpectSheetButtons(kBackText, false, "&Weiter >", true, "&Beenden", true);
 
     ASSERT_TRUE(m_robot->SetText(IDC_TARGET_FOLDER, good));
     ASSERT_NO_FATAL_FAILURE(GoToReadyPage());
     EXPECT_EQ(m_robot->Text(IDC_READY_SUMMARY), "Zielverzeichnis: " + good);
     EXPECT_TRUE(m_robot->Shown(IDC_INSTALL_NOTICE)) << "the notice stays once an install started";
-    // Nothing ticked on the associations page: no question, straight to the finish page.
-    ASSERT_TRUE(m_robot->Press(kNextButton, 180000));
-    EXPECT_TRUE(m_robot->NoMessageBox());
+    box = PressForMessageBox(m_robot->SheetButton(kNextButton));
+    EXPECT_EQ(box.text, kAssociationQuestion) << "the image types are still chosen";
+    ASSERT_NO_FATAL_FAILURE(Answer(box, IDYES));
     ASSERT_EQ(m_robot->PageIndex(), 4);
     m_robot->Shot("page4");
     EXPECT_TRUE(MissingPayloadFiles(good + "\\").empty());
