@@ -120,7 +120,9 @@ void CPropertySheet::FitPage(HWND page) {
     }
     RECT current = {};
     ::GetWindowRect(page, &current);
-    if (m_pageSize.cx == 0) m_pageSize = {current.right - current.left, current.bottom - current.top};
+    if (m_pageSize.cx == 0) {
+        m_pageSize = {current.right - current.left, current.bottom - current.top};
+    }
     int dx = std::max<LONG>(0, needed.right - m_pageSize.cx);
     int dy = std::max<LONG>(0, needed.bottom - m_pageSize.cy);
     if (dx > 0 || dy > 0) GrowPageArea(page, dx, dy);

@@ -113,7 +113,8 @@ void ReadChosenFileTypes(HWND list, InstallOptions& options) {
     for (int row = 0; row < rows; ++row) {
         UINT state = static_cast<UINT>(
             SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK));
-        stateImages[static_cast<size_t>(row)] = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
+        stateImages[static_cast<size_t>(row)] =
+            static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
     }
     bool checkBoxesShown = list != nullptr &&
         (SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES) != 0;

@@ -10,7 +10,8 @@ void LoadWhatsNewText(CWizPropertyPage& page) {
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDR_WHATS_NEW), "TXT");
     if (found == nullptr) return;
     HGLOBAL loaded = LoadResource(module, found);
-    const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    const char* bytes =
+        loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
     if (bytes == nullptr) return;
     // The resource carries no terminator: its size ends the text.
     std::string text(bytes, SizeofResource(module, found));

@@ -12,7 +12,7 @@ class CWizPropertySheet;
 class CWizPropertyPage : public CPropertyPage {
     DECLARE_DYNAMIC(CWizPropertyPage)
 
-  public:
+public:
     CWizPropertyPage() = default;
     ~CWizPropertyPage() override = default;
 
@@ -26,7 +26,7 @@ class CWizPropertyPage : public CPropertyPage {
     int m_included = 1;         // navigation passes over pages without it
     CWizPropertySheet* m_sheet = nullptr;  // set by CWizPropertySheet::AddPage
 
-  protected:
+protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnSetActive() override;
     LRESULT OnWizardBack() override;

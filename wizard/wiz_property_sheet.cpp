@@ -50,8 +50,9 @@ void CWizPropertySheet::SetButtonText(int id, const char* text) {
 }
 
 BOOL CWizPropertySheet::ConfirmQuit() {
-    return ShowWizardMessage(m_hWnd, IDS_QUIT_QUESTION, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-           IDNO;
+    // No is the default button, so Enter keeps the wizard open.
+    UINT type = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    return ShowWizardMessage(m_hWnd, IDS_QUIT_QUESTION, type) != IDNO;
 }
 
 BOOL CWizPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {

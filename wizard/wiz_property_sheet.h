@@ -24,7 +24,7 @@ enum PageIndex : int {
 class CWizPropertySheet : public CPropertySheet {
     DECLARE_DYNAMIC(CWizPropertySheet)
 
-  public:
+public:
     CWizPropertySheet(const char* caption, CWnd* parent = nullptr, UINT selectPage = 0);
     ~CWizPropertySheet() override;
 
@@ -45,13 +45,13 @@ class CWizPropertySheet : public CPropertySheet {
     CLinkStatic m_eulaLink;
     CBannerStatic m_installNotice;
 
-  protected:
+protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSysCommand(UINT id, LPARAM lParam);
     void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
-  private:
+private:
     // Asks "Installation beenden?"; TRUE unless the answer is No.
     BOOL ConfirmQuit();
 };

@@ -36,7 +36,8 @@ TEST(ViewerStartPath, StartsTheViewerFromTheFolderAsInstalled) {
     } cases[] = {
         {"C:\\Programme\\Fotoquill", "C:\\Programme\\Fotoquill\\fqshow32.exe"},
         {"C:\\Programme\\Fotoquill\\", "C:\\Programme\\Fotoquill\\fqshow32.exe"},
-        {"  D:\\Apps\\Fotoquill\\  ", "D:\\Apps\\Fotoquill\\fqshow32.exe"},  // trimmed like the install
+        // trimmed like the install
+        {"  D:\\Apps\\Fotoquill\\  ", "D:\\Apps\\Fotoquill\\fqshow32.exe"},
         {"D:", "D:\\fqshow32.exe"},
     };
     for (const Case& c : cases) {

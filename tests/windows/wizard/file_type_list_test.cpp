@@ -13,7 +13,7 @@
 
 namespace {
 class ListWindow {
-  public:
+public:
     explicit ListWindow(bool checkBoxes) {
         m_list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | LVS_REPORT, 0, 0, 570, 300,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -36,7 +36,7 @@ class ListWindow {
         }
     }
 
-  private:
+private:
     HWND m_list = nullptr;
 };
 

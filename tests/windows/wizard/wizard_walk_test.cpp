@@ -1,7 +1,8 @@
 // The real five pages in this process, walked from a second thread as a user
 // would: what the pages set that only the process itself can see (fonts,
 // the notice's styling) and the sheet's own ways out. With FQ_SCREENSHOT_DIR
-// set, a picture of every page is saved there as page<N>.bmp.
+// set, a picture of every page is saved there as page<N>.bmp (page5: the ready
+// page while the install runs).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -21,7 +22,7 @@
 
 namespace {
 class WizardUnderTest {
-  public:
+public:
     WizardUnderTest() : sheet("Fotoquill Setup", nullptr, 0) {
         CreateWizardTitleFont(sheet.m_titleFont);
         const UINT templates[] = {IDD_WELCOME, IDD_WHATS_NEW, IDD_ASSOCIATIONS, IDD_READY,
@@ -38,7 +39,7 @@ class WizardUnderTest {
 // The driving thread's view of the sheet. Failures are collected, not asserted off the
 // test's thread.
 class Driver {
-  public:
+public:
     explicit Driver(DWORD uiThread) : m_uiThread(uiThread) {}
     std::string failures;
     HWND sheet = nullptr;
@@ -106,6 +107,24 @@ class Driver {
             failures += step + ": button " + std::to_string(id) + " enabled state; ";
         }
     }
+    // Every control of page lies inside the page's window, and the page lies inside the sheet
+    // above its buttons: nothing is cut off at the window's resolution.
+    void ExpectNothingCutOff(HWND page, const std::string& step) {
+        RECT pageArea = {};
+        GetWindowRect(page, &pageArea);
+        for (HWND child = GetWindow(page, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT item = {};
+            GetWindowRect(child, &item);
+            if (item.right > pageArea.right || item.bottom > pageArea.bottom) {
+                failures += step + ": control " + std::to_string(GetDlgCtrlID(child)) +
+                            " reaches past the page; ";
+            }
+        }
+        RECT next = {};
+        GetWindowRect(GetDlgItem(sheet, ID_WIZNEXT), &next);
+        if (pageArea.bottom > next.top) failures += step + ": page overlaps the buttons; ";
+    }
     void Picture(int index) {
         const char* folder = std::getenv("FQ_SCREENSHOT_DIR");
         if (folder == nullptr) return;
@@ -128,7 +147,7 @@ class Driver {
         }
     }
 
-  private:
+private:
     struct DialogSearch {
         HWND owner;
         HWND found;
@@ -164,11 +183,13 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (driver.Font(GetDlgItem(page, IDC_WELCOME_TITLE)) != titleFont) {
             driver.failures += "welcome title without the title font; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 0");
         driver.Picture(0);
 
         driver.Press(PSBTN_NEXT);
         if (!driver.ExpectIndex(1, "what's new")) return;
         driver.ExpectButton(ID_WIZBACK, kBack, true, "what's new");
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 1");
         driver.Picture(1);
 
         driver.Press(PSBTN_NEXT);
@@ -177,6 +198,7 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (IsWindowVisible(GetDlgItem(page, IDC_ASSOC_ALL_USERS)) == vista) {
             driver.failures += "1037 visibility; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 2");
         driver.Picture(2);
 
         driver.Press(PSBTN_NEXT);
@@ -192,9 +214,25 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (IsWindowVisible(GetDlgItem(page, IDC_INSTALL_NOTICE))) {
             driver.failures += "notice shown before the install; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 3");
         driver.Picture(3);
 
+        // While the install runs on the wizard's thread: the notice shows, the buttons are blocked.
+        HWND notice = GetDlgItem(page, IDC_INSTALL_NOTICE);
         driver.Press(PSBTN_NEXT);
+        auto blocked = [&] {
+            for (int id : {ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) {
+                if (IsWindowEnabled(GetDlgItem(driver.sheet, id))) return false;
+            }
+            return IsWindowVisible(notice) != FALSE;
+        };
+        bool seen = false;
+        for (DWORD start = GetTickCount(); !seen && GetTickCount() - start < 20000;) {
+            seen = blocked();
+            if (!seen) Sleep(1);
+        }
+        if (!seen) driver.failures += "never the notice with all buttons disabled; ";
+        driver.Picture(5);
         if (!driver.ExpectIndex(4, "finish", 60000)) return;
         page = driver.CurrentPage();
         driver.ExpectButton(IDCANCEL, "&Fertig stellen", true, "finish");
@@ -203,6 +241,7 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
         if (driver.Font(GetDlgItem(page, IDC_FINISH_TITLE)) != titleFont) {
             driver.failures += "finish title without the title font; ";
         }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 4");
         driver.Picture(4);
         // Neither a browser nor the viewer is started from a test.
         SendMessageA(GetDlgItem(page, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
