@@ -28,7 +28,9 @@ for dpi in 96 144; do
     n=$((n + 1))
     bmp=$(ls "$shots"/*-$page.bmp 2>/dev/null | head -1)
     [ -n "$bmp" ] || { echo "no picture of $page at $dpi dpi" >&2; status=1; continue; }
-    convert "$bmp" "docs/wizard-$dpi-$n-$page.png" && echo "docs/wizard-$dpi-$n-$page.png"
+    # Without time stamps, so that the same picture makes the same file.
+    png=docs/wizard-$dpi-$n-$page.png
+    convert "$bmp" -define png:exclude-chunks=date,time "$png" && echo "$png"
   done
 done
 exit $status
