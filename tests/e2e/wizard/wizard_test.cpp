@@ -46,7 +46,9 @@ void WizardTest::StartWizard() {
     }
     std::string pictures = HostPathFromEnvironment("FQ_TEST_DIR", "pictures");
     CreateDirectoryA(pictures.c_str(), nullptr);
-    pictures += "\\" + TestedRelease();
+    char run[64] = "";
+    GetEnvironmentVariableA("FQ_RUN_NAME", run, sizeof run);
+    pictures += "\\" + (run[0] != '\0' ? std::string(run) : TestedRelease());
     CreateDirectoryA(pictures.c_str(), nullptr);
     pictures += "\\" + name;
     RemoveTree(pictures);

@@ -1,7 +1,7 @@
 #pragma once
 // A wizard started for one test: the setup in a work folder of its own, the robot driving
 // it, and a picture of every page and message box in the build tree
-// (FQ_TEST_DIR/pictures/<release>/<suite>.<test>/).
+// (FQ_TEST_DIR/pictures/<run>/<suite>.<test>/, run as CMake names it).
 #include <windows.h>
 
 #include <gtest/gtest.h>
