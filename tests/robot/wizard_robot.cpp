@@ -47,8 +47,7 @@ bool WizardRobot::SheetOpen() const {
 }
 
 bool WizardRobot::WaitForSheetClosed(unsigned long timeoutMs) {
-    return WaitForWindowGone(m_sheet, timeoutMs) &&
-           (!IsWindow(m_sheet) || !IsWindowVisible(m_sheet));
+    return WaitForWindowGone(m_sheet, timeoutMs);
 }
 
 HWND WizardRobot::Page() const {
