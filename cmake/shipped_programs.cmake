@@ -6,6 +6,11 @@
 # <build>/resources/payload/built/, and lists them in <build>/shipped_programs.txt
 # for the import check.
 #
+# Why the runtime hooks: GNU ld's script for PE keeps every .eh_frame section, and
+# each one points at the code of its object, so --gc-sections cannot drop a function
+# of an object that the link pulled in; what shrinks a program is keeping objects of
+# the static C++ runtime out of the link altogether.
+#
 # A new shipped program or DLL: define it inside `if(FQ_SHIPPED_BUILD)` and call
 # fq_shipped_program(<target>) on it. That links it statically without symbols or
 # unused sections, with the runtime hooks of common/abort_hooks.cpp and
@@ -23,8 +28,13 @@ if(FQ_SHIPPED_BUILD)
   endif()
   # Everything the inner build compiles ends up in a shipped program: small code,
   # one section per function and object so the linker can drop what is not used.
+  # No run-time type information (nothing of ours asks for it); the standard library's
+  # checks on, which also keep its std::string out of the prebuilt runtime, where
+  # the linker could only take all of it.
   set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -D_GLIBCXX_ASSERTIONS)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
+  # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
   # Placed after every library of ours that uses fq_options, and so before the C++ runtime.
   add_library(shipped_throw_hooks STATIC ${PROJECT_SOURCE_DIR}/common/throw_hooks.cpp)
   target_compile_options(shipped_throw_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS})
