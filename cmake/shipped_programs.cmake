@@ -14,9 +14,9 @@
 # A new shipped program or DLL: define it inside `if(FQ_SHIPPED_BUILD)` and call
 # fq_shipped_program(<target>) on it. That links it statically without symbols or
 # unused sections, with the runtime hooks of common/abort_hooks.cpp and
-# common/throw_hooks.cpp, keeps
-# its PE header at Windows 4.0 and puts it on the import check's list. The outer build knows only the target `fotoquill_setup`, which
-# builds all shipped programs.
+# common/throw_hooks.cpp, keeps its PE header at Windows 4.0 and puts it on the
+# import check's list. The outer build knows only the target `fotoquill_setup`,
+# which builds all shipped programs.
 
 option(FQ_SHIPPED_BUILD "This is the inner build of the shipped programs (win32 compilers)" OFF)
 set(FQ_SHIPPED_OUTPUT_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where the shipped programs are written")
