@@ -13,9 +13,8 @@
 #
 # A new shipped program or DLL: define it inside `if(FQ_SHIPPED_BUILD)` and call
 # fq_shipped_program(<target>) on it. That links it statically without symbols or
-# unused sections, with the runtime hooks of common/abort_hooks.cpp and
-# common/throw_hooks.cpp, keeps its PE header at Windows 4.0 and puts it on the
-# import check's list. The outer build knows only the target `fotoquill_setup`,
+# unused sections, with the runtime hooks of common/runtime_hooks.cpp, keeps its PE
+# header at Windows 4.0 and puts it on the import check's list. The outer build knows only the target `fotoquill_setup`,
 # which builds all shipped programs.
 
 option(FQ_SHIPPED_BUILD "This is the inner build of the shipped programs (win32 compilers)" OFF)
@@ -26,27 +25,26 @@ if(FQ_SHIPPED_BUILD)
   if(NOT FQ_THREAD_MODEL STREQUAL "win32")
     message(FATAL_ERROR "The shipped programs need the win32 compilers (FQ_THREAD_MODEL=win32)")
   endif()
-  # Everything the inner build compiles ends up in a shipped program: small code,
-  # one section per function and object so the linker can drop what is not used.
-  # No run-time type information (nothing of ours asks for it); the standard library's
-  # checks on, which also keep its std::string out of the prebuilt runtime, where
-  # the linker could only take all of it.
-  set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -D_GLIBCXX_ASSERTIONS)
+  # Everything the inner build compiles ends up in a shipped program: small code, one
+  # section per function and object so the linker can drop what is not used, no
+  # run-time type information (nothing of ours asks for it). No exceptions either:
+  # our code reports failures as results, and catching exceptions would bring the
+  # runtime's unwinder (a failed allocation ends the program instead, see
+  # common/runtime_hooks.cpp; framework/handler_call.h keeps the tests' guards).
+  # Static locals without thread-safe initialisation, whose guard could throw: our
+  # programs initialise them on their one thread. The standard library's checks on,
+  # which also keep its std::string out of the prebuilt runtime, where the linker
+  # could only take all of it.
+  set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -fno-exceptions
+      -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
   # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
-  # Placed after every library of ours that uses fq_options, and so before the C++ runtime.
-  add_library(shipped_throw_hooks STATIC ${PROJECT_SOURCE_DIR}/common/throw_hooks.cpp)
-  target_compile_options(shipped_throw_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS})
-  target_link_libraries(fq_options INTERFACE shipped_throw_hooks)
-  # Linked into every shipped program; without exception tables, which would bring
-  # the whole unwinder into programs that throw nothing.
-  add_library(shipped_abort_hooks OBJECT ${PROJECT_SOURCE_DIR}/common/abort_hooks.cpp)
-  target_compile_options(shipped_abort_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS}
-                                                     -fno-exceptions)
+  add_library(shipped_runtime_hooks OBJECT ${PROJECT_SOURCE_DIR}/common/runtime_hooks.cpp)
+  target_compile_options(shipped_runtime_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS})
 
   function(fq_shipped_program target)
-    target_link_libraries(${target} PRIVATE shipped_abort_hooks)
+    target_link_libraries(${target} PRIVATE shipped_runtime_hooks)
     target_link_options(${target} PRIVATE -s -Wl,--gc-sections
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
