@@ -26,12 +26,13 @@ void WritePayload(const std::string& folder) {
             into = current[0] == '\0' ? folder : folder + current + "\\";
             CreateDirectoryA(into.c_str(), nullptr);
         }
-        const char* type = step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
+        const char* type =
+            step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
         HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(step.resourceId), type);
         const void* bytes = LockResource(LoadResource(nullptr, found));
         DWORD size = SizeofResource(nullptr, found);
-        HANDLE file = CreateFileA((into + step.fileName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_ARCHIVE, nullptr);
+        HANDLE file = CreateFileA((into + step.fileName).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
         DWORD written = 0;
         WriteFile(file, bytes, size, &written, nullptr);
         CloseHandle(file);
@@ -66,17 +67,18 @@ void WriteRegistry(const char* listPath) {
         HKEY root = std::strcmp(fields[0], "HKLM") == 0 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
         HKEY key = nullptr;
         RegCreateKeyExA(root, fields[1], 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
-        RegSetValueExA(key, fields[2][0] != '\0' ? fields[2] : nullptr, 0, std::strtoul(fields[3], nullptr, 10),
-                       data, size);
+        RegSetValueExA(key, fields[2][0] != '\0' ? fields[2] : nullptr, 0,
+                       std::strtoul(fields[3], nullptr, 10), data, size);
         RegCloseKey(key);
     }
     std::fclose(list);
 }
 
-void SaveLink(const std::string& path, const std::string& target, const char* arguments, const char* icon,
-              int iconIndex, const char* description) {
+void SaveLink(const std::string& path, const std::string& target, const char* arguments,
+              const char* icon, int iconIndex, const char* description) {
     IShellLinkA* link = nullptr;
-    CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, reinterpret_cast<void**>(&link));
+    CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                     reinterpret_cast<void**>(&link));
     IPersistFile* file = nullptr;
     link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
     if (icon != nullptr) link->SetIconLocation(icon, iconIndex);
@@ -97,9 +99,10 @@ void WriteLinks(const std::string& folder) {
     SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOP, FALSE);
     SHGetSpecialFolderPathA(nullptr, programs, CSIDL_PROGRAMS, FALSE);
     std::string viewer = folder + "fqshow32.exe";
-    SaveLink(std::string(desktop) + "\\Fotoquill.lnk", viewer, nullptr, nullptr, 0, "Fotoquill - Bildbetrachter");
-    SaveLink(std::string(desktop) + "\\Fotoquill Thumbnails.lnk", viewer, "/thumbs", viewer.c_str(), 7,
-             "Fotoquill - Thumbnails");
+    SaveLink(std::string(desktop) + "\\Fotoquill.lnk", viewer, nullptr, nullptr, 0,
+             "Fotoquill - Bildbetrachter");
+    SaveLink(std::string(desktop) + "\\Fotoquill Thumbnails.lnk", viewer, "/thumbs", viewer.c_str(),
+             7, "Fotoquill - Thumbnails");
     std::string group = std::string(programs) + "\\" + kGroupFolderName + "\\";
     CreateDirectoryA(group.c_str(), nullptr);
     for (const GroupLink& entry : kGroupLinks) {

@@ -31,7 +31,9 @@ Attempt CreateNamedMutex(const char* name, HANDLE& mutex) {
 }
 }  // namespace
 
-InstallLock::~InstallLock() { Release(); }
+InstallLock::~InstallLock() {
+    Release();
+}
 
 int InstallLock::Acquire() {
     if (m_mutex != nullptr) return 1;

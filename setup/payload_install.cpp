@@ -34,7 +34,8 @@ int ExtractPayload(const char* targetFolder) {
             currentSubfolder = step.subfolder;
             folderFits = CopyText(folder, targetFolder);
             if (currentSubfolder[0] != '\0') {
-                folderFits = folderFits && AppendText(folder, currentSubfolder) && AppendText(folder, "\\");
+                folderFits =
+                    folderFits && AppendText(folder, currentSubfolder) && AppendText(folder, "\\");
                 if (folderFits) {
                     CreateDirectoryA(folder, nullptr);
                     RemoveLeftoverScratchFiles(folder);

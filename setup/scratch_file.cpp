@@ -34,7 +34,9 @@ void RemoveLeftoverScratchFiles(const char* folder) {
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         // The wildcard also matches short names and longer names; the exact pattern decides.
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsScratchFileName(entry.cFileName)) continue;
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !IsScratchFileName(entry.cFileName))
+            continue;
         char leftover[kFolderTextSize];
         if (!CopyText(leftover, folder) || !AppendText(leftover, entry.cFileName)) continue;
         SetFileAttributesA(leftover, FILE_ATTRIBUTE_NORMAL);

@@ -23,14 +23,15 @@ bool IsHexDigit(char c) {
 }  // namespace
 
 void FormatScratchName(std::uint32_t processId, char* name) {
-    std::snprintf(name, kScratchNameSize, "%s%08lX%s", kPrefix, static_cast<unsigned long>(processId),
-                  kSuffix);
+    std::snprintf(name, kScratchNameSize, "%s%08lX%s", kPrefix,
+                  static_cast<unsigned long>(processId), kSuffix);
 }
 
 bool IsScratchFileName(const char* name) {
     std::size_t length = std::strlen(name);
     // File systems compare names without case, so a leftover may come back in any case.
-    if (length == std::strlen("~fq_new.tmp") && SameLetters(name, "~fq_new.tmp", length)) return true;
+    if (length == std::strlen("~fq_new.tmp") && SameLetters(name, "~fq_new.tmp", length))
+        return true;
     std::size_t prefix = std::strlen(kPrefix);
     if (length != prefix + kDigits + std::strlen(kSuffix)) return false;
     if (!SameLetters(name, kPrefix, prefix)) return false;

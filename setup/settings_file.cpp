@@ -48,7 +48,8 @@ void WriteDefaults(const char* settingsFile) {
     char skin[kFolderTextSize] = "";
     GetPrivateProfileStringA("Toolbar", "Skin", "", skin, sizeof skin, settingsFile);
     if (skin[0] == '\0') {
-        SkinChoice choice = ChooseSkin(DisplayScale(), [] { return GetSystemMetrics(SM_CYFULLSCREEN); });
+        SkinChoice choice =
+            ChooseSkin(DisplayScale(), [] { return GetSystemMetrics(SM_CYFULLSCREEN); });
         WritePrivateProfileStringA("Toolbar", "Skin", choice.skin, settingsFile);
         WritePrivateProfileStringA("Toolbar", "Size", choice.size, settingsFile);
     }
@@ -85,7 +86,8 @@ void WriteFirstRunSettings(const InstallOptions& options) {
             AppendText(inFolder, kSettingsFileName)) {
             SettingsScratchCopy pointer(settingsFile);
             if (pointer.Usable()) {
-                WritePrivateProfileStringA("Others", "INI_Folder", options.iniFolder, pointer.Path());
+                WritePrivateProfileStringA("Others", "INI_Folder", options.iniFolder,
+                                           pointer.Path());
                 pointer.Commit();
             }
             CopyText(settingsFile, inFolder);

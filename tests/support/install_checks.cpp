@@ -31,7 +31,8 @@ std::vector<std::string> ScratchFilesBelow(const std::string& folder) {
         std::string name = entry.cFileName;
         if (name == "." || name == "..") continue;
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            for (const std::string& inner : ScratchFilesBelow(folder + name + "\\")) found.push_back(name + "\\" + inner);
+            for (const std::string& inner : ScratchFilesBelow(folder + name + "\\"))
+                found.push_back(name + "\\" + inner);
         } else if (name.compare(0, 4, "~fq_") == 0) {
             found.push_back(name);
         }

@@ -19,7 +19,8 @@ const char* const kRunningEntry = "Warnung: Fotoquill Setup l\xE4uft bereits!";
 
 int CountOccurrences(const std::string& text, const std::string& part) {
     int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
@@ -95,10 +96,12 @@ TEST(DoubledInstall, TwoSetupsStartedTogetherNeverMixTheirFiles) {
         EXPECT_EQ(CountLogEntries(log), fours) << moment << "\n" << log;
         EXPECT_EQ(CountOccurrences(log, kRunningEntry), fours) << moment << "\n" << log;
         EXPECT_TRUE(DamagedPayloadFiles(earlier.folder).empty()) << moment;
-        EXPECT_EQ(ReadWholeFile(earlier.settingsFiles.back()), earlier.settingsAfter.back()) << moment;
+        EXPECT_EQ(ReadWholeFile(earlier.settingsFiles.back()), earlier.settingsAfter.back())
+            << moment;
         EXPECT_TRUE(ScratchFilesBelow(earlier.folder).empty()) << moment;
         RestoreUserState(earlier);
     }
-    std::printf("%d rounds: %d installs completed, %d refused with status 4\n", rounds, completed, refused);
+    std::printf("%d rounds: %d installs completed, %d refused with status 4\n", rounds, completed,
+                refused);
 }
 }  // namespace

@@ -22,7 +22,8 @@ const std::vector<std::string>& ReferencePayload() {
         std::string folder = work + "\\Fotoquill\\";
         std::vector<std::string> files;
         if (RunSetup("/silent /folder=" + folder, work).exitCode != 0) return files;
-        for (const std::string& path : PayloadRelativePaths()) files.push_back(ReadWholeFile(folder + path));
+        for (const std::string& path : PayloadRelativePaths())
+            files.push_back(ReadWholeFile(folder + path));
         return files;
     }();
     return bytes;
@@ -33,14 +34,16 @@ std::vector<std::string> DamagedPayloadFiles(const std::string& folder) {
     const std::vector<std::string>& reference = ReferencePayload();
     std::vector<std::string> paths = PayloadRelativePaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (i >= reference.size() || !FileExists(folder + paths[i]) || ReadWholeFile(folder + paths[i]) != reference[i]) {
+        if (i >= reference.size() || !FileExists(folder + paths[i]) ||
+            ReadWholeFile(folder + paths[i]) != reference[i]) {
             damaged.push_back(paths[i]);
         }
     }
     return damaged;
 }
 
-EarlierInstallation PrepareEarlierInstallation(const std::string& name, const std::string& extraArguments) {
+EarlierInstallation PrepareEarlierInstallation(const std::string& name,
+                                               const std::string& extraArguments) {
     EarlierInstallation earlier;
     earlier.work = FreshFolder(name);
     earlier.folder = earlier.work + "\\Fotoquill\\";
@@ -60,7 +63,8 @@ EarlierInstallation PrepareEarlierInstallation(const std::string& name, const st
         earlier.settingsBefore.push_back(bytes);
     }
     EXPECT_EQ(RunSetup(earlier.arguments, earlier.work).exitCode, 0u);
-    for (const std::string& file : earlier.settingsFiles) earlier.settingsAfter.push_back(ReadWholeFile(file));
+    for (const std::string& file : earlier.settingsFiles)
+        earlier.settingsAfter.push_back(ReadWholeFile(file));
     // The complete install keeps the user's skin, size and section, and writes its language.
     const std::string& user = earlier.settingsFiles.back();
     EXPECT_EQ(ReadIniValue(user, "Toolbar", "Skin"), "Tavrin_16.png");
@@ -83,7 +87,8 @@ std::vector<std::string> TornSettingsFiles(const EarlierInstallation& earlier) {
     for (std::size_t i = 0; i < earlier.settingsFiles.size(); ++i) {
         std::string bytes = ReadWholeFile(earlier.settingsFiles[i]);
         if (bytes != earlier.settingsBefore[i] && bytes != earlier.settingsAfter[i]) {
-            torn.push_back(earlier.settingsFiles[i] + " (" + std::to_string(bytes.size()) + " bytes)");
+            torn.push_back(earlier.settingsFiles[i] + " (" + std::to_string(bytes.size()) +
+                           " bytes)");
         }
     }
     return torn;
@@ -97,8 +102,8 @@ StartedSetup::StartedSetup(const std::string& arguments, const std::string& work
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (CreateProcessA(program.c_str(), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(),
-                       &startup, &process)) {
+    if (CreateProcessA(program.c_str(), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workDir.c_str(), &startup, &process)) {
         CloseHandle(process.hThread);
         m_process = process.hProcess;
     }

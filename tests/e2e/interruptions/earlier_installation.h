@@ -7,9 +7,9 @@
 #include <vector>
 
 struct EarlierInstallation {
-    std::string work;       // start directory of every run: the log lands here
-    std::string folder;     // installation folder, final backslash
-    std::string arguments;  // the unattended command line of every run
+    std::string work;                         // start directory of every run: the log lands here
+    std::string folder;                       // installation folder, final backslash
+    std::string arguments;                    // the unattended command line of every run
     std::vector<std::string> settingsFiles;   // every settings file the install writes
     std::vector<std::string> settingsBefore;  // their bytes as the user left them
     std::vector<std::string> settingsAfter;   // their bytes after a complete install over them
@@ -18,7 +18,8 @@ struct EarlierInstallation {
 // Installs into C:\e2e\<name> with extraArguments, gives it the user's settings (skin
 // "Tavrin_16.png" at size 16, an own section, the viewer in English), and records what
 // a complete run over that leaves. The installation is left in the user's state.
-EarlierInstallation PrepareEarlierInstallation(const std::string& name, const std::string& extraArguments = "");
+EarlierInstallation PrepareEarlierInstallation(const std::string& name,
+                                               const std::string& extraArguments = "");
 // Back to the user's state after a run: settings as the user left them, no log.
 void RestoreUserState(const EarlierInstallation& earlier);
 

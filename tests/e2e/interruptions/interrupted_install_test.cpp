@@ -43,7 +43,8 @@ bool AnyScratchIn(const std::string& folder) {
 // settings and leaves no scratch file; then the user's state again.
 void CheckAfterKill(const EarlierInstallation& earlier, const std::string& moment, Aim& aim) {
     ++aim.kills;
-    EXPECT_TRUE(DamagedPayloadFiles(earlier.folder).empty()) << moment << ": " << DamagedPayloadFiles(earlier.folder)[0];
+    EXPECT_TRUE(DamagedPayloadFiles(earlier.folder).empty())
+        << moment << ": " << DamagedPayloadFiles(earlier.folder)[0];
     std::vector<std::string> torn = TornSettingsFiles(earlier);
     EXPECT_TRUE(torn.empty()) << moment << ": " << (torn.empty() ? "" : torn[0]);
     std::string user = ReadWholeFile(earlier.settingsFiles.back());
@@ -54,12 +55,15 @@ void CheckAfterKill(const EarlierInstallation& earlier, const std::string& momen
     EXPECT_EQ(again.Wait(), 0u) << moment << ": the run after the kill";
     EXPECT_TRUE(DamagedPayloadFiles(earlier.folder).empty()) << moment;
     for (std::size_t i = 0; i < earlier.settingsFiles.size(); ++i) {
-        EXPECT_EQ(ReadWholeFile(earlier.settingsFiles[i]), earlier.settingsAfter[i]) << moment << ": " << earlier.settingsFiles[i];
+        EXPECT_EQ(ReadWholeFile(earlier.settingsFiles[i]), earlier.settingsAfter[i])
+            << moment << ": " << earlier.settingsFiles[i];
     }
     std::vector<std::string> leftovers = ScratchFilesBelow(earlier.folder);
-    std::vector<std::string> settingsLeftovers = ScratchFilesBelow(earlier.work + "\\Einstellungen\\");
+    std::vector<std::string> settingsLeftovers =
+        ScratchFilesBelow(earlier.work + "\\Einstellungen\\");
     EXPECT_TRUE(leftovers.empty()) << moment << ": " << (leftovers.empty() ? "" : leftovers[0]);
-    EXPECT_TRUE(settingsLeftovers.empty()) << moment << ": " << (settingsLeftovers.empty() ? "" : settingsLeftovers[0]);
+    EXPECT_TRUE(settingsLeftovers.empty())
+        << moment << ": " << (settingsLeftovers.empty() ? "" : settingsLeftovers[0]);
     RestoreUserState(earlier);
 }
 
@@ -82,13 +86,15 @@ void KillAcrossTheRun(const EarlierInstallation& earlier, int kills, Aim& aim) {
         StartedSetup run(earlier.arguments, earlier.work);
         SpinUntil(start + delay);
         run.Kill();
-        CheckAfterKill(earlier, "kill at " + std::to_string(static_cast<int>(delay / 1000)) + " ms", aim);
+        CheckAfterKill(earlier, "kill at " + std::to_string(static_cast<int>(delay / 1000)) + " ms",
+                       aim);
     }
 }
 
 // Kills aimed by watching the file system: the last payload file lands in its place,
 // then a growing pause lets the kill fall into the settings writes that follow.
-void KillAfterTheLastPayloadFile(const EarlierInstallation& earlier, const std::vector<double>& pauses, Aim& aim) {
+void KillAfterTheLastPayloadFile(const EarlierInstallation& earlier,
+                                 const std::vector<double>& pauses, Aim& aim) {
     std::string lastFile = earlier.folder + "Html\\copy_files.txt";
     for (double pause : pauses) {
         FILETIME before = LastWrite(lastFile);
@@ -102,16 +108,20 @@ void KillAfterTheLastPayloadFile(const EarlierInstallation& earlier, const std::
         }
         run.Kill();
         if (seen) ++aim.settingsPhaseSeen;
-        CheckAfterKill(earlier, "kill " + std::to_string(static_cast<int>(pause)) + " us after the last payload file",
-                       aim);
+        CheckAfterKill(
+            earlier,
+            "kill " + std::to_string(static_cast<int>(pause)) + " us after the last payload file",
+            aim);
     }
 }
 
 // Kills the moment a settings scratch copy shows up (or a set pause after it).
-void KillWhileTheSettingsAreWritten(const EarlierInstallation& earlier, const std::vector<double>& pauses, Aim& aim) {
+void KillWhileTheSettingsAreWritten(const EarlierInstallation& earlier,
+                                    const std::vector<double>& pauses, Aim& aim) {
     std::string lastFile = earlier.folder + "Html\\copy_files.txt";
     std::vector<std::string> folders;
-    for (const std::string& file : earlier.settingsFiles) folders.push_back(file.substr(0, file.rfind('\\') + 1));
+    for (const std::string& file : earlier.settingsFiles)
+        folders.push_back(file.substr(0, file.rfind('\\') + 1));
     for (double pause : pauses) {
         FILETIME before = LastWrite(lastFile);
         StartedSetup run(earlier.arguments, earlier.work);
@@ -123,22 +133,27 @@ void KillWhileTheSettingsAreWritten(const EarlierInstallation& earlier, const st
         SpinUntil(NowMicroseconds() + pause);
         run.Kill();
         if (seen) ++aim.settingsPhaseSeen;
-        CheckAfterKill(earlier, "kill " + std::to_string(static_cast<int>(pause)) + " us into the settings writes",
-                       aim);
+        CheckAfterKill(
+            earlier,
+            "kill " + std::to_string(static_cast<int>(pause)) + " us into the settings writes",
+            aim);
     }
 }
 
 void Report(const char* name, const Aim& aim) {
-    std::printf("%s: %d kills, %d while a settings scratch copy existed; user's file afterwards: %d as before, "
-                "%d replaced whole\n",
-                name, aim.kills, aim.settingsPhaseSeen, aim.settingsUnchanged, aim.settingsReplaced);
+    std::printf(
+        "%s: %d kills, %d while a settings scratch copy existed; user's file afterwards: %d as "
+        "before, "
+        "%d replaced whole\n",
+        name, aim.kills, aim.settingsPhaseSeen, aim.settingsUnchanged, aim.settingsReplaced);
 }
 
 TEST(InterruptedInstall, KilledAtManyMomentsTearsNothingAndTheNextRunKeepsTheUsersSettings) {
     EarlierInstallation earlier = PrepareEarlierInstallation("interrupted");
     Aim aim;
     KillAcrossTheRun(earlier, 12, aim);
-    KillAfterTheLastPayloadFile(earlier, {0, 100, 200, 300, 400, 600, 800, 1000, 1300, 1600, 2000, 3000}, aim);
+    KillAfterTheLastPayloadFile(
+        earlier, {0, 100, 200, 300, 400, 600, 800, 1000, 1300, 1600, 2000, 3000}, aim);
     KillWhileTheSettingsAreWritten(earlier, {0, 0, 50, 100, 150, 250}, aim);
     Report("target folder", aim);
     // The aim has to reach the settings writes, or this test proves nothing about them.
@@ -148,7 +163,8 @@ TEST(InterruptedInstall, KilledAtManyMomentsTearsNothingAndTheNextRunKeepsTheUse
 }
 
 TEST(InterruptedInstall, KilledWhileASeparateSettingsFileIsWrittenTearsNeither) {
-    EarlierInstallation earlier = PrepareEarlierInstallation("interrupted_ini", " /ini=C:\\e2e\\interrupted_ini\\Einstellungen");
+    EarlierInstallation earlier = PrepareEarlierInstallation(
+        "interrupted_ini", " /ini=C:\\e2e\\interrupted_ini\\Einstellungen");
     ASSERT_EQ(earlier.settingsFiles.size(), 2u);
     Aim aim;
     KillAfterTheLastPayloadFile(earlier, {0, 200, 400, 700, 1000, 1500}, aim);
