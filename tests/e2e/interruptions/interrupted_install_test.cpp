@@ -67,26 +67,58 @@ void CheckAfterKill(const EarlierInstallation& earlier, const std::string& momen
     RestoreUserState(earlier);
 }
 
-// Duration of one complete run over the user's state, in microseconds.
-double MeasureRun(const EarlierInstallation& earlier) {
+// When one complete run over the user's state writes its first payload file and when it
+// ends, in microseconds from its start.
+struct RunPhases {
+    double firstFile = 0;
+    double end = 0;
+};
+
+RunPhases MeasureRun(const EarlierInstallation& earlier) {
+    std::string firstFile = earlier.folder + "fqshow32.exe";
+    FILETIME before = LastWrite(firstFile);
+    RunPhases phases;
     double start = NowMicroseconds();
     StartedSetup run(earlier.arguments, earlier.work);
+    while (run.Running()) {
+        if (phases.firstFile == 0 && !SameTime(LastWrite(firstFile), before)) {
+            phases.firstFile = NowMicroseconds() - start;
+        }
+    }
+    phases.end = NowMicroseconds() - start;
     EXPECT_EQ(run.Wait(), 0u);
-    double took = NowMicroseconds() - start;
     RestoreUserState(earlier);
-    return took;
+    return phases;
 }
 
-// Kills spread evenly over a whole run: start-up, payload, settings, registration.
+// Two kills during the start-up, then kills spread evenly from the moment the first
+// payload file lands to a little past the end of a run (payload, settings, registration).
+// Counted from that moment, since start-up times vary more than the install's own work.
 void KillAcrossTheRun(const EarlierInstallation& earlier, int kills, Aim& aim) {
-    double duration = MeasureRun(earlier);
-    for (int i = 1; i <= kills; ++i) {
-        double delay = duration * i / (kills + 1);
+    RunPhases phases = MeasureRun(earlier);
+    for (double delay : {phases.firstFile / 3, phases.firstFile * 2 / 3}) {
         double start = NowMicroseconds();
         StartedSetup run(earlier.arguments, earlier.work);
         SpinUntil(start + delay);
         run.Kill();
-        CheckAfterKill(earlier, "kill at " + std::to_string(static_cast<int>(delay / 1000)) + " ms",
+        CheckAfterKill(
+            earlier,
+            "kill " + std::to_string(static_cast<int>(delay / 1000)) + " ms into the start-up",
+            aim);
+    }
+    std::string firstFile = earlier.folder + "fqshow32.exe";
+    double span = (phases.end - phases.firstFile) * 1.2;
+    for (int i = 0; i < kills - 2; ++i) {
+        double delay = span * i / (kills - 3);
+        FILETIME before = LastWrite(firstFile);
+        StartedSetup run(earlier.arguments, earlier.work);
+        while (run.Running() && SameTime(LastWrite(firstFile), before)) {
+        }
+        SpinUntil(NowMicroseconds() + delay);
+        run.Kill();
+        CheckAfterKill(earlier,
+                       "kill " + std::to_string(static_cast<int>(delay / 1000)) +
+                           " ms after the first payload file",
                        aim);
     }
 }
