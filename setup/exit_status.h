@@ -6,4 +6,5 @@ enum class ExitStatus : int {
     ViewerRunning = 1,        // a viewer window blocked the install; nothing was written
     InvalidTargetFolder = 2,  // the target folder was empty, could not be created, or is too long
     PayloadIncomplete = 3,    // at least one of the 33 payload files could not be written
+    SetupRunning = 4,         // another install held the install lock; nothing was written
 };

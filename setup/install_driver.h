@@ -11,6 +11,8 @@ enum class InstallOutcome {
 };
 
 // Reports problems in a message box, or with options.silent in the install log.
+// The caller holds the install lock (setup/install_lock.h): the run removes the
+// scratch files that interrupted runs left in the folders it writes.
 InstallOutcome RunInstallWithOutcome(const InstallOptions& options);
 
 // 1 when the target folder exists and all 33 payload files were written, else 0.

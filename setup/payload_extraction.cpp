@@ -3,14 +3,13 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include "common/bounded_text.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/safe_dll_search.h"
+#include "setup/scratch_file.h"
 
 namespace {
 struct FileCloser {
@@ -43,22 +42,6 @@ struct VersionApi {
     }
     bool ready() const { return size != nullptr && info != nullptr && query != nullptr; }
 };
-// The scratch file "~fq_new.tmp" in the target's folder; false when it does not fit.
-bool ScratchPathBeside(const char* path, char* scratch) {
-    if (!CopyText(scratch, kFolderTextSize, path)) return false;
-    char* name = std::strrchr(scratch, '\\');
-    char* folderEnd = name != nullptr ? name + 1 : scratch;
-    *folderEnd = '\0';
-    return AppendText(scratch, kFolderTextSize, "~fq_new.tmp");
-}
-
-bool ReplaceWithScratch(const char* scratch, const char* path) {
-    if (MoveFileExA(scratch, path, MOVEFILE_REPLACE_EXISTING)) return true;
-    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
-    // Releases without MoveFileEx: the old file goes first.
-    DeleteFileA(path);
-    return MoveFileA(scratch, path) != FALSE;
-}
 }  // namespace
 
 int ExtractResource(const char* path, std::uint16_t resourceId, const char* resourceType) {

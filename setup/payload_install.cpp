@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "common/bounded_text.h"
-#include "common/folder_chain.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/payload_catalogue.h"
 #include "setup/payload_extraction.h"
+#include "setup/scratch_file.h"
 
 namespace {
 // Keeps an icon library that is newer or not the maker's; true when it stays.
@@ -24,20 +24,25 @@ bool KeepsInstalledIconLibrary(const char* path) {
 int ExtractPayload(const char* targetFolder) {
     int count = 0;
     char folder[kFolderTextSize];
-    CopyText(folder, targetFolder);
+    bool folderFits = CopyText(folder, targetFolder);
+    if (folderFits) RemoveLeftoverScratchFiles(folder);
     const char* currentSubfolder = "";
     for (const PayloadStep& step : kPayloadCatalogue) {
         if (std::strcmp(step.subfolder, currentSubfolder) != 0) {
-            // Each subfolder is made right before its first file; a failure shows as failing steps.
+            // Each subfolder is made right before its first file; a failure shows as failing
+            // steps. The target folder exists, so one level is all there is to create.
             currentSubfolder = step.subfolder;
-            CopyText(folder, targetFolder);
+            folderFits = CopyText(folder, targetFolder);
             if (currentSubfolder[0] != '\0') {
-                AppendText(folder, currentSubfolder);
-                CreateFolderChain(folder);
+                folderFits = folderFits && AppendText(folder, currentSubfolder) && AppendText(folder, "\\");
+                if (folderFits) {
+                    CreateDirectoryA(folder, nullptr);
+                    RemoveLeftoverScratchFiles(folder);
+                }
             }
         }
         char path[kFolderTextSize];
-        bool fits = CopyText(path, folder) && AppendText(path, step.fileName);
+        bool fits = folderFits && CopyText(path, folder) && AppendText(path, step.fileName);
         if (!fits) continue;
         if (step.step == kIconLibraryStep && KeepsInstalledIconLibrary(path)) {
             ++count;

@@ -9,6 +9,7 @@
 #include "common/env_expansion.h"
 #include "common/folder_chain.h"
 #include "common/path_text.h"
+#include "setup/settings_scratch_copy.h"
 #include "setup/skin_choice.h"
 
 namespace {
@@ -39,6 +40,20 @@ int DisplayScale() {
     return scale;
 }
 
+// The language always, and a toolbar skin for the display unless one is set.
+void WriteDefaults(const char* settingsFile) {
+    WritePrivateProfileStringA("Language", "DLL", "DEUTSCH.DLL", settingsFile);
+    WritePrivateProfileStringA("Language", "Lang", "Deutsch", settingsFile);
+
+    char skin[kFolderTextSize] = "";
+    GetPrivateProfileStringA("Toolbar", "Skin", "", skin, sizeof skin, settingsFile);
+    if (skin[0] == '\0') {
+        SkinChoice choice = ChooseSkin(DisplayScale(), [] { return GetSystemMetrics(SM_CYFULLSCREEN); });
+        WritePrivateProfileStringA("Toolbar", "Skin", choice.skin, settingsFile);
+        WritePrivateProfileStringA("Toolbar", "Size", choice.size, settingsFile);
+    }
+}
+
 // The separate settings folder, expanded and created; false when none is usable.
 bool PrepareSettingsFolder(const char* iniFolder, char* folder) {
     // An expansion that is empty or too long would put the settings somewhere the
@@ -61,24 +76,23 @@ void WriteFirstRunSettings(const InstallOptions& options) {
     if (length == 0 || settingsFile[length - 1] != '\\') AppendText(settingsFile, "\\");
     AppendText(settingsFile, kSettingsFileName);
 
+    // Each file is changed on a scratch copy and replaced whole: an interruption
+    // never leaves the user's settings cut short.
     if (options.iniFolder[0] != '\0') {
         char folder[kFolderTextSize];
         char inFolder[kFolderTextSize];
         if (PrepareSettingsFolder(options.iniFolder, folder) && CopyText(inFolder, folder) &&
             AppendText(inFolder, kSettingsFileName)) {
-            WritePrivateProfileStringA("Others", "INI_Folder", options.iniFolder, settingsFile);
+            SettingsScratchCopy pointer(settingsFile);
+            if (pointer.Usable()) {
+                WritePrivateProfileStringA("Others", "INI_Folder", options.iniFolder, pointer.Path());
+                pointer.Commit();
+            }
             CopyText(settingsFile, inFolder);
         }
     }
-
-    WritePrivateProfileStringA("Language", "DLL", "DEUTSCH.DLL", settingsFile);
-    WritePrivateProfileStringA("Language", "Lang", "Deutsch", settingsFile);
-
-    char skin[kFolderTextSize] = "";
-    GetPrivateProfileStringA("Toolbar", "Skin", "", skin, sizeof skin, settingsFile);
-    if (skin[0] == '\0') {
-        SkinChoice choice = ChooseSkin(DisplayScale(), [] { return GetSystemMetrics(SM_CYFULLSCREEN); });
-        WritePrivateProfileStringA("Toolbar", "Skin", choice.skin, settingsFile);
-        WritePrivateProfileStringA("Toolbar", "Size", choice.size, settingsFile);
-    }
+    SettingsScratchCopy settings(settingsFile);
+    if (!settings.Usable()) return;
+    WriteDefaults(settings.Path());
+    settings.Commit();
 }

@@ -5,15 +5,28 @@
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/install_driver.h"
+#include "setup/install_lock.h"
 #include "setup/install_log.h"
 #include "setup/messages.h"
 #include "setup/previous_install.h"
 
+namespace {
+void LogMessage(int id) {
+    char message[kMessageTextSize];
+    LoadMessage(id, message);
+    InstallLog::Append(message);
+}
+}  // namespace
+
 ExitStatus RunUnattendedInstall(const char* commandLine) {
+    // Held to the end of the run: a second install would move its files over ours.
+    InstallLock lock;
+    if (!lock.Acquire()) {
+        LogMessage(IDS_SETUP_RUNNING);
+        return ExitStatus::SetupRunning;
+    }
     if (FindWindowA("Fotoquill", nullptr) != nullptr) {
-        char warning[kMessageTextSize];
-        LoadMessage(IDS_VIEWER_RUNNING, warning);
-        InstallLog::Append(warning);
+        LogMessage(IDS_VIEWER_RUNNING);
         return ExitStatus::ViewerRunning;
     }
     InstallOptions options = {};

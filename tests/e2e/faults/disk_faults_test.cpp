@@ -16,7 +16,7 @@ void ExpectNoFileCutShort(const std::string& folder, const std::string& referenc
         if (!FileExists(folder + path)) continue;
         EXPECT_EQ(ReadWholeFile(folder + path), ReadWholeFile(reference + path)) << path << " is cut short";
     }
-    EXPECT_FALSE(FileExists(folder + "~fq_new.tmp"));
+    EXPECT_TRUE(ScratchFilesBelow(folder).empty());
 }
 
 TEST(DiskFaults, DiskFillingUpDuringExtractionIsReportedAndCutsNoFileShort) {

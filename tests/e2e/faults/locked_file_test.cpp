@@ -28,7 +28,7 @@ TEST(LockedFile, FailsItsStepKeepsItAndWritesAllOthers) {
     EXPECT_EQ(ReadWholeFile(plugin), marked);
     EXPECT_TRUE(FileExists(folder + "fq_about.txt")) << "the steps after the locked one still ran";
     EXPECT_TRUE(MissingPayloadFiles(folder).empty());
-    EXPECT_FALSE(FileExists(folder + "Plugins\\~fq_new.tmp"));
+    EXPECT_TRUE(ScratchFilesBelow(folder).empty());
     EXPECT_NE(ReadLog(work).find(folder + ": Fehler beim Installieren!"), std::string::npos);
 }
 }  // namespace
