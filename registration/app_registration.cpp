@@ -6,6 +6,7 @@
 #include "registration/association_keys.h"
 #include "registration/file_association.h"
 #include "registration/file_types.h"
+#include "registration/packaged_app_classes.h"
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
 #include "registration/shortcuts.h"
@@ -75,6 +76,12 @@ void WriteUninstallEntry(const RegistrationTexts& texts) {
     key.SetDword("VersionMajor", 4);
     key.SetDword("VersionMinor", 42);
     key.SetDword("EstimatedSize", 3072);
+    char quiet[kCommandTextSize];
+    if (FormatBounded(quiet, sizeof quiet, "%s /silent", texts.uninstallString))
+        key.SetText("QuietUninstallString", quiet);
+    // The uninstaller only removes; there is nothing to modify or repair.
+    key.SetDword("NoModify", 1);
+    key.SetDword("NoRepair", 1);
 }
 
 void WriteCapabilities(const RegistrationTexts& texts) {
@@ -115,16 +122,12 @@ void RegisterFileTypes(const RegistrationTexts& texts, OsClass osClass, const in
 }  // namespace
 
 void WriteNoOpenWithKeys() {
-    static const char* const kAppClasses[] = {
-        "SOFTWARE\\Classes\\AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg",
-        "SOFTWARE\\Classes\\AppXk0g4vb8gvt7b93tg50ybcy892pge6jmt",
-        "SOFTWARE\\Classes\\AppX43hnxtbyyps62jhe9sqpdzxn1790zetc",
-        "SOFTWARE\\Classes\\AppX9rkaq77s0jzh1tyccadx9ghba15r6t3h",
-        "SOFTWARE\\Classes\\AppX6eg8h5sxqq90pv53845wmnbewywdqq5h",
-    };
-    for (const char* path : kAppClasses) {
+    for (const char* appClass : kPackagedAppClasses) {
+        char path[kKeyPathSize];
         RegistryKey key;
-        if (key.Create(HKEY_CURRENT_USER, path) == ERROR_SUCCESS) key.SetText("NoOpenWith", "");
+        if (FormatBounded(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass) &&
+            key.Create(HKEY_CURRENT_USER, path) == ERROR_SUCCESS)
+            key.SetText("NoOpenWith", "");
     }
 }
 

@@ -14,6 +14,7 @@
 #define IDS_VIEWER_RUNNING 10       // "Warnung: Fotoquill läuft! ..."
 #define IDS_CANNOT_CREATE_FOLDER 11 // "Kann Zielverzeichnis nicht erstellen! ..."
 #define IDS_SETUP_RUNNING 12        // "Warnung: Fotoquill Setup läuft bereits!"
+#define IDS_RECORD_NOT_WRITTEN 13   // "Warnung: Die Deinstallationsdaten ..."
 
 #define IDI_SETUP 111       // icon group of the sheet and the executable
 #define IDB_BANNER 113      // picture at the top of three wizard pages
