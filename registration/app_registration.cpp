@@ -9,14 +9,11 @@
 #include "registration/packaged_app_classes.h"
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
+#include "registration/registry_names.h"
 #include "registration/shortcuts.h"
 #include "registration/windows_version.h"
 
 namespace {
-constexpr const char* kFolderVerb = "Browse with &Fotoquill";
-constexpr const char* kUninstallKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fotoquill";
-
 void CreateDesktopLinks(const RegistrationTexts& texts, int desktopShortcut, int thumbnailsShortcut,
                         int allUsers) {
     if (desktopShortcut) {
@@ -31,8 +28,7 @@ void CreateDesktopLinks(const RegistrationTexts& texts, int desktopShortcut, int
 
 // Folders and drives get a context-menu entry that opens the thumbnail view.
 void WriteFolderVerb(const RegistrationTexts& texts) {
-    static const char* const kOwners[] = {"Directory", "Drive"};
-    for (const char* owner : kOwners) {
+    for (const char* owner : kFolderVerbOwners) {
         char path[kKeyPathSize];
         if (FormatBounded(path, sizeof path, "SOFTWARE\\Classes\\%s\\shell\\%s", owner,
                           kFolderVerb)) {
@@ -47,7 +43,7 @@ void WriteFolderVerb(const RegistrationTexts& texts) {
 
 // The next setup finds this installation by reading the open command back.
 void WriteViewerClass(const RegistrationTexts& texts) {
-    SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill", "Fotoquill");
+    SetDefaultText(HKEY_LOCAL_MACHINE, kViewerClassKey, "Fotoquill");
     SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command",
                    texts.openCommand);
     DeleteKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\DefaultIcon");
@@ -57,7 +53,7 @@ void WriteApplicationEntry(const RegistrationTexts& texts) {
     SetDefaultText(HKEY_CLASSES_ROOT, "Applications\\fqshow32.exe\\shell\\open\\command",
                    texts.openCommand);
     RegistryKey key;
-    if (key.Open(HKEY_CLASSES_ROOT, "Applications\\fqshow32.exe", KEY_ALL_ACCESS) ==
+    if (key.Open(HKEY_CLASSES_ROOT, kApplicationEntryKey, KEY_ALL_ACCESS) ==
         ERROR_SUCCESS) {
         key.SetText("FriendlyAppName", "Fotoquill 32-bit");
     }
@@ -86,20 +82,19 @@ void WriteUninstallEntry(const RegistrationTexts& texts) {
 
 void WriteCapabilities(const RegistrationTexts& texts) {
     RegistryKey key;
-    key.Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill");
+    key.Create(HKEY_LOCAL_MACHINE, kProductKey);
     key.Close();
     SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill\\shell\\open\\command",
                    texts.applicationCommand);
-    if (key.Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill\\Capabilities") == ERROR_SUCCESS) {
+    if (key.Create(HKEY_LOCAL_MACHINE, kCapabilitiesKey) == ERROR_SUCCESS) {
         key.SetText(
             "ApplicationDescription",
             "Picture viewer, editor and converter - one of the most popular viewers worldwide");
     }
     key.Create(HKEY_LOCAL_MACHINE, kFileAssociationsKey);
     key.Close();
-    if (key.Open(HKEY_LOCAL_MACHINE, "SOFTWARE\\RegisteredApplications", KEY_SET_VALUE) ==
-        ERROR_SUCCESS) {
-        key.SetText("Fotoquill", "SOFTWARE\\Fotoquill\\Capabilities");
+    if (key.Open(HKEY_LOCAL_MACHINE, kRegisteredApplicationsKey, KEY_SET_VALUE) == ERROR_SUCCESS) {
+        key.SetText(kRegisteredApplicationName, kCapabilitiesKey);
     }
 }
 

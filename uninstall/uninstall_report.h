@@ -1,0 +1,33 @@
+#pragma once
+// What one uninstall removed and what it kept, for the exit status, the log
+// "Fotoquill_Uninstall.log" in the user's temporary folder (the setup log's
+// format) and the final message.
+#include <string>
+#include <vector>
+
+constexpr const char* kUninstallLogName = "Fotoquill_Uninstall.log";
+
+class UninstallReport {
+public:
+    void Removed() { ++m_removed; }
+    // An item that stays although it is the setup's: changed, in use, or refused. Counts for status 3.
+    void Kept(const std::string& item, const char* reason);
+    // A remark that changes no status (no record found, settings kept on purpose).
+    void Note(const std::string& text);
+
+    bool AnyKept() const { return !m_kept.empty(); }
+    int RemovedCount() const { return m_removed; }
+    const std::vector<std::string>& KeptItems() const { return m_kept; }
+    const std::vector<std::string>& Notes() const { return m_notes; }
+
+    // Appends every kept item and remark, then a closing summary, to the log.
+    void WriteLog(int status) const;
+
+private:
+    int m_removed = 0;
+    std::vector<std::string> m_kept;
+    std::vector<std::string> m_notes;
+};
+
+// Appends one entry to the uninstall log.
+void AppendUninstallLog(const std::string& message);
