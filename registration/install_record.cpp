@@ -133,6 +133,7 @@ std::string FormatInstallRecord(const InstallRecord& record) {
         line("noopenwith\t" + entry.appClass + "\t" + (entry.keyExisted ? "1" : "0") + "\t" +
              (entry.valueExisted ? "1" : "0"));
     }
+    if (record.fileExtsCreated) line("fileexts-created");
     return text;
 }
 
@@ -148,5 +149,7 @@ InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRec
     for (const std::string& group : current.groups) AddRecordedPath(&merged.groups, group);
     for (const RecordedValue& value : current.values) AddRecordedValue(&merged, value);
     for (const RecordedNoOpenWith& entry : current.noOpenWith) AddRecordedNoOpenWith(&merged, entry);
+    // Created by any install means created by us.
+    merged.fileExtsCreated = earlier.fileExtsCreated || current.fileExtsCreated;
     return merged;
 }

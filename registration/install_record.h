@@ -49,6 +49,8 @@ struct InstallRecord {
     std::vector<std::string> groups;             // start-menu group folders, final backslash
     std::vector<RecordedValue> values;
     std::vector<RecordedNoOpenWith> noOpenWith;
+    // The setup created HKCU "...\Explorer\FileExts" itself (fresh profiles may lack it).
+    bool fileExtsCreated = false;
 };
 
 // A record line that the parser did not accept, and why (German, for the log).

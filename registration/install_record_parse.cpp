@@ -95,6 +95,11 @@ public:
         if (kind == "file") return ReadFile(fields);
         if (kind == "value") return ReadValue(fields);
         if (kind == "noopenwith") return ReadNoOpenWith(fields);
+        if (kind == "fileexts-created") {
+            if (fields.size() != 1) return Refuse("unvollst\xE4ndiger Eintrag");
+            m_record->fileExtsCreated = true;
+            return;
+        }
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
         const std::string& path = fields[1];
         if (const char* fault = PathFault(path)) return Refuse(fault);

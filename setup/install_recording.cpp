@@ -176,6 +176,11 @@ void InstallRecording::NotePreviousValues(const InstallOptions& options, int ass
         }
     }
     if (associationsConfirmed && options.anyAssociation && IsWin8Family()) NoteNoOpenWith(&m_record);
+    bool userPlaces = false;
+    for (const RecordedValue& value : m_record.values) userPlaces = userPlaces || value.place != ValuePlace::Machine;
+    RegistryKey fileExts;
+    if (userPlaces && fileExts.Open(HKEY_CURRENT_USER, kFileExtsKey, KEY_QUERY_VALUE) != ERROR_SUCCESS)
+        m_record.fileExtsCreated = true;
 }
 
 void InstallRecording::NoteLinks(const InstallOptions& options) {

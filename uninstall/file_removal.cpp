@@ -102,6 +102,17 @@ bool IsAboveOwnFolder(const std::string& folder, const RemovalContext& context) 
     return false;
 }
 
+// Settings kept because nobody asked to remove them keep their folder, and that is no fault.
+bool HoldsKeptSettings(const std::string& folder, const RemovalContext& context) {
+    if (context.removeSettings) return false;
+    std::vector<std::string> files = context.record.settingsFiles;
+    if (!context.haveRecord) files.push_back(context.installFolder + kSettingsFileName);
+    for (const std::string& file : files) {
+        if (IsSamePath(ParentFolder(file), folder) && Exists(file)) return true;
+    }
+    return false;
+}
+
 bool IsInstallChain(const std::string& folder, const std::string& installFolder) {
     return IsSamePath(folder, installFolder) || IsBelowFolder(installFolder, folder);
 }
@@ -183,6 +194,8 @@ void RemoveEmptyFolders(const RemovalContext& context, bool finalPass) {
         }
         if (RemoveDirectoryA(folder.c_str())) {
             context.report->Removed();
+        } else if (HoldsKeptSettings(folder, context)) {
+            context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);
         } else if (!IsAboveOwnFolder(folder, context)) {
             // A folder above the installation that holds other things is simply not ours alone.
             context.report->Kept(folder, "enth\xE4lt weitere Dateien");

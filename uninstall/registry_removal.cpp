@@ -172,6 +172,7 @@ void RemoveRegistration(const RemovalContext& context) {
             GiveBackUserValues(context, row->extensions[e].extension);
         }
     }
+    DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, kFileExtsKey, context.record.fileExtsCreated, context.report);
     RemoveNoOpenWith(context);
     DeleteOwnKeys(context);
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
