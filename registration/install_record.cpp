@@ -133,7 +133,7 @@ std::string FormatInstallRecord(const InstallRecord& record) {
         line("noopenwith\t" + entry.appClass + "\t" + (entry.keyExisted ? "1" : "0") + "\t" +
              (entry.valueExisted ? "1" : "0"));
     }
-    if (record.fileExtsCreated) line("fileexts-created");
+    for (const std::string& id : record.createdKeys) line("key-created\t" + id);
     return text;
 }
 
@@ -150,6 +150,6 @@ InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRec
     for (const RecordedValue& value : current.values) AddRecordedValue(&merged, value);
     for (const RecordedNoOpenWith& entry : current.noOpenWith) AddRecordedNoOpenWith(&merged, entry);
     // Created by any install means created by us.
-    merged.fileExtsCreated = earlier.fileExtsCreated || current.fileExtsCreated;
+    for (const std::string& id : current.createdKeys) AddRecordedPath(&merged.createdKeys, id);
     return merged;
 }

@@ -49,8 +49,8 @@ struct InstallRecord {
     std::vector<std::string> groups;             // start-menu group folders, final backslash
     std::vector<RecordedValue> values;
     std::vector<RecordedNoOpenWith> noOpenWith;
-    // The setup created HKCU "...\Explorer\FileExts" itself (fresh profiles may lack it).
-    bool fileExtsCreated = false;
+    // Ids of parent keys (registration/registry_names.h) that an install created.
+    std::vector<std::string> createdKeys;
 };
 
 // A record line that the parser did not accept, and why (German, for the log).

@@ -6,6 +6,7 @@
 #include "registration/install_record.h"
 #include "registration/install_record_text.h"
 #include "registration/packaged_app_classes.h"
+#include "registration/registry_names.h"
 #include "registration/start_menu_group.h"
 
 namespace {
@@ -44,6 +45,13 @@ bool IsCatalogueExtension(const std::string& extension) {
 bool IsPackagedAppClass(const std::string& name) {
     for (const char* known : kPackagedAppClasses) {
         if (name == known) return true;
+    }
+    return false;
+}
+
+bool IsParentKeyId(const std::string& id) {
+    for (const ParentKey& key : kParentKeys) {
+        if (id == key.id) return true;
     }
     return false;
 }
@@ -95,10 +103,10 @@ public:
         if (kind == "file") return ReadFile(fields);
         if (kind == "value") return ReadValue(fields);
         if (kind == "noopenwith") return ReadNoOpenWith(fields);
-        if (kind == "fileexts-created") {
-            if (fields.size() != 1) return Refuse("unvollst\xE4ndiger Eintrag");
-            m_record->fileExtsCreated = true;
-            return;
+        if (kind == "key-created") {
+            if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
+            if (!IsParentKeyId(fields[1])) return Refuse("fremder Schl\xFCssel");
+            return AddRecordedPath(&m_record->createdKeys, fields[1]);
         }
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
         const std::string& path = fields[1];

@@ -15,3 +15,19 @@ constexpr const char* kRegisteredApplicationName = "Fotoquill";
 // The context-menu verb for folders and drives, below "SOFTWARE\Classes\<owner>\shell\".
 constexpr const char* kFolderVerb = "Browse with &Fotoquill";
 constexpr const char* kFolderVerbOwners[] = {"Directory", "Drive"};
+
+// Parent keys that the registration's writes create where a fresh profile lacks
+// them; the record names the ones it created by id, the uninstaller removes them
+// when empty. Children come before their parents.
+struct ParentKey {
+    const char* id;
+    bool perUser;  // HKEY_CURRENT_USER, else HKEY_LOCAL_MACHINE
+    const char* path;
+};
+constexpr ParentKey kParentKeys[] = {
+    {"fileexts", true, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts"},
+    {"directory-shell", false, "SOFTWARE\\Classes\\Directory\\shell"},
+    {"directory", false, "SOFTWARE\\Classes\\Directory"},
+    {"drive-shell", false, "SOFTWARE\\Classes\\Drive\\shell"},
+    {"drive", false, "SOFTWARE\\Classes\\Drive"},
+};

@@ -18,6 +18,7 @@
 #include "registration/packaged_app_classes.h"
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
+#include "registration/registry_names.h"
 #include "registration/shortcuts.h"
 #include "registration/start_menu_group.h"
 #include "registration/windows_version.h"
@@ -176,11 +177,13 @@ void InstallRecording::NotePreviousValues(const InstallOptions& options, int ass
         }
     }
     if (associationsConfirmed && options.anyAssociation && IsWin8Family()) NoteNoOpenWith(&m_record);
-    bool userPlaces = false;
-    for (const RecordedValue& value : m_record.values) userPlaces = userPlaces || value.place != ValuePlace::Machine;
-    RegistryKey fileExts;
-    if (userPlaces && fileExts.Open(HKEY_CURRENT_USER, kFileExtsKey, KEY_QUERY_VALUE) != ERROR_SUCCESS)
-        m_record.fileExtsCreated = true;
+    // A parent missing now is one the registration is about to create.
+    for (const ParentKey& parent : kParentKeys) {
+        RegistryKey key;
+        if (key.Open(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path, KEY_QUERY_VALUE) !=
+            ERROR_SUCCESS)
+            AddRecordedPath(&m_record.createdKeys, parent.id);
+    }
 }
 
 void InstallRecording::NoteLinks(const InstallOptions& options) {

@@ -172,8 +172,13 @@ void RemoveRegistration(const RemovalContext& context) {
             GiveBackUserValues(context, row->extensions[e].extension);
         }
     }
-    DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, kFileExtsKey, context.record.fileExtsCreated, context.report);
     RemoveNoOpenWith(context);
     DeleteOwnKeys(context);
+    for (const ParentKey& parent : kParentKeys) {
+        bool created = false;
+        for (const std::string& id : context.record.createdKeys) created = created || id == parent.id;
+        DeleteIfCreatedAndEmpty(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path, created,
+                                context.report);
+    }
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }

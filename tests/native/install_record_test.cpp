@@ -25,7 +25,7 @@ InstallRecord SampleRecord() {
     record.values.push_back({ValuePlace::UserDefault, "png", true, true, "\xE4rger \r\n"});
     record.values.push_back({ValuePlace::UserChoice, "gif", true, false, ""});
     record.noOpenWith.push_back({"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, false});
-    record.fileExtsCreated = true;
+    record.createdKeys = {"fileexts", "drive-shell"};
     return record;
 }
 
@@ -95,7 +95,8 @@ TEST(InstallRecord, HostileLinesAreRefusedOneByOne) {
         {"value\tmachine\tjpg\t1\t1\traw\rreturn", "raw control character"},
         {"noopenwith\tAppXevil\t0\t0", "foreign class"},
         {"delete\tC:\\Windows\\", "unknown kind"},
-        {"fileexts-created\t1", "flag with a field"},
+        {"key-created\tSOFTWARE", "key not in the table"},
+        {"key-created", "key without id"},
         {std::string("folder\t") + kFolder + std::string(1, '\0') + "x", "null character"},
     };
     for (const auto& c : cases) {
@@ -188,9 +189,11 @@ TEST(InstallRecord, ReinstallKeepsWhatStoodBeforeTheFirstInstall) {
     EXPECT_TRUE(merged.values[2].keyExisted);   // gif: ours already, without a record
     EXPECT_FALSE(merged.values[2].valueExisted);
     EXPECT_EQ(merged.values[3].previous, "giffile");
-    EXPECT_FALSE(merged.fileExtsCreated);
-    second.fileExtsCreated = true;
-    EXPECT_TRUE(MergeInstallRecords(first, second).fileExtsCreated);
+    EXPECT_TRUE(merged.createdKeys.empty());
+    first.createdKeys = {"fileexts"};
+    second.createdKeys = {"directory", "fileexts"};
+    EXPECT_EQ(MergeInstallRecords(first, second).createdKeys,
+              (std::vector<std::string>{"fileexts", "directory"}));
     ASSERT_EQ(merged.noOpenWith.size(), 1u);
     EXPECT_FALSE(merged.noOpenWith[0].keyExisted);
 }

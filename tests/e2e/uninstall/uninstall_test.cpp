@@ -1,0 +1,254 @@
+// An install followed by an uninstall leaves the machine as it was: each case
+// compares the registry and the file tree before the install with what is there
+// after the uninstall. The difference must be exactly what the case says stays.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/content_hash.h"
+#include "tests/e2e/uninstall/machine_snapshot.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
+
+namespace {
+constexpr unsigned kRemoved = 0;
+constexpr unsigned kViewerRunning = 1;
+constexpr unsigned kNotInstalled = 2;
+constexpr unsigned kItemsKept = 3;
+
+std::string AppData() {
+    char folder[MAX_PATH] = "";
+    GetEnvironmentVariableA("APPDATA", folder, sizeof folder);
+    return folder;
+}
+
+std::string UninstallLogPath() {
+    char temp[MAX_PATH] = "";
+    GetTempPathA(sizeof temp, temp);
+    return std::string(temp) + "Fotoquill_Uninstall.log";
+}
+
+void SetMachineValue(const std::string& key, const char* value) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_LOCAL_MACHINE, key.c_str(), &handle), ERROR_SUCCESS);
+    RegSetValueExA(handle, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), lstrlenA(value) + 1);
+    RegCloseKey(handle);
+}
+
+unsigned Install(const std::string& folder, const std::string& arguments) {
+    ProcessResult run = RunSetup("/silent \"/folder=" + folder + "\" " + arguments, "C:\\e2e");
+    EXPECT_TRUE(run.started);
+    return run.exitCode;
+}
+
+unsigned Uninstall(const std::string& folder, const std::string& arguments) {
+    ProcessResult run = RunProgram(folder + "fq_uninstall.exe", arguments, "C:\\e2e");
+    WaitForUninstallers();
+    EXPECT_TRUE(run.started);
+    return run.exitCode;
+}
+
+// One row: how the machine is prepared, what is installed and changed, how the
+// uninstaller is run, its status, and the differences that stay.
+struct UninstallCase {
+    const char* name;
+    std::string installArguments;
+    std::string uninstallArguments;
+    unsigned status;
+    std::function<void(const std::string& folder)> prepare;         // before the first snapshot
+    std::function<void(const std::string& folder)> afterInstall;    // between install and uninstall
+    std::function<std::vector<std::string>(const std::string& folder)> staying;
+};
+
+void PrintTo(const UninstallCase& c, std::ostream* out) { *out << c.name; }
+
+class UninstallTable : public testing::TestWithParam<UninstallCase> {};
+
+TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
+    const UninstallCase& c = GetParam();
+    std::string base = FreshFolder(c.name);
+    std::string folder = base + "\\Fotoquill\\";
+    if (c.prepare) c.prepare(folder);
+    DeleteFileA(UninstallLogPath().c_str());
+    MachineSnapshot before = TakeSnapshot();
+
+    ASSERT_EQ(Install(folder, c.installArguments), 0u);
+    ASSERT_TRUE(FileExists(folder + "fq_uninstall.dat"));
+    if (c.afterInstall) c.afterInstall(folder);
+    EXPECT_EQ(Uninstall(folder, c.uninstallArguments), c.status) << ReadWholeFile(UninstallLogPath());
+
+    std::vector<std::string> expected = c.staying ? c.staying(folder) : std::vector<std::string>{};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Difference(before, TakeSnapshot()), expected);
+    RemoveTree(base);
+}
+
+const std::vector<UninstallCase> kVistaCases = {
+    {"dedicated", "/desktop=1 /thumbs=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
+    {"allusers", "/desktop=1 /group=1 /allusers=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
+    {"shared_parent", "/desktop=1", "/silent /removesettings", kRemoved,
+     // The user's own files share the folder: they and the folder stay.
+     [](const std::string& folder) {
+         CreateDirectoryA(folder.c_str(), nullptr);
+         CreateDirectoryA((folder + "Eigene Bilder").c_str(), nullptr);
+         WriteWholeFile(folder + "Brief.txt", "Liebe Eva");
+         WriteWholeFile(folder + "Eigene Bilder\\urlaub.jpg", "JPEG");
+         WriteWholeFile(folder + "Plugins.txt", "kein Plug-in");
+     },
+     nullptr, nullptr},
+    {"extensions_before", "/assoc=1", "/silent /removesettings", kRemoved,
+     [](const std::string&) {
+         // jpg: another registered class; gif: a class nobody registered; tif: ours already,
+         // from an installation without a record, with a subkey of another program.
+         SetMachineValue("SOFTWARE\\Classes\\jpegfile", "JPEG-Bild");
+         SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile");
+         SetMachineValue("SOFTWARE\\Classes\\.gif", "NoSuchClass.gif");
+         SetMachineValue("SOFTWARE\\Classes\\.tif", "Fotoquill.tif");
+         SetMachineValue("SOFTWARE\\Classes\\.tif\\ShellNew", "");
+     },
+     nullptr,
+     [](const std::string&) {
+         return std::vector<std::string>{"-value HKLM\\Software\\Classes\\.tif|=sz:Fotoquill.tif"};
+     }},
+    {"taken_over", "/assoc=1", "/silent /removesettings", kRemoved,
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile"); },
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "OtherViewer.jpg"); },
+     [](const std::string&) {
+         return std::vector<std::string>{"+value HKLM\\Software\\Classes\\.jpg|=sz:OtherViewer.jpg",
+                                         "-value HKLM\\Software\\Classes\\.jpg|=sz:jpegfile"};
+     }},
+    {"installed_twice", "/group=1 /assoc=1", "/silent /removesettings", kRemoved,
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.png", "pngfile"); },
+     [](const std::string& folder) { EXPECT_EQ(Install(folder, "/desktop=1 /thumbs=1 /assoc=2"), 0u); },
+     nullptr},
+    {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
+     [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
+     [](const std::string& folder) {
+         std::string line = "+file " + folder;
+         return std::vector<std::string>{line, line + "fq_about.txt (13)"};
+     }},
+    {"settings_kept", "/ini=%APPDATA%\\Fotoquill", "/silent", kRemoved,
+     [](const std::string&) { RemoveTree(AppData() + "\\Fotoquill"); },
+     nullptr,
+     [](const std::string& folder) {
+         std::string settings = AppData() + "\\Fotoquill\\";
+         std::vector<std::string> lines = {"+file " + folder, "+file " + settings};
+         for (const std::string& file : {folder + "fqshow32.ini", settings + "fqshow32.ini"}) {
+             HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+             DWORD size = GetFileSize(handle, nullptr);
+             CloseHandle(handle);
+             lines.push_back("+file " + file + " (" + std::to_string(size) + ")");
+         }
+         return lines;
+     }},
+    {"settings_removed", "/ini=%APPDATA%\\Fotoquill", "/silent /removesettings", kRemoved,
+     [](const std::string&) { RemoveTree(AppData() + "\\Fotoquill"); }, nullptr, nullptr},
+    {"missing_record", "/desktop=1 /group=1", "/silent /removesettings", kRemoved, nullptr,
+     [](const std::string& folder) { DeleteFileA((folder + "fq_uninstall.dat").c_str()); }, nullptr},
+    {"hostile_record", "/assoc=1", "/silent /removesettings", kItemsKept,
+     [](const std::string&) {
+         CreateDirectoryA("C:\\e2e\\victims", nullptr);
+         WriteWholeFile("C:\\e2e\\victims\\keep.txt", "Daten des Benutzers");
+     },
+     [](const std::string& folder) {
+         ContentHash hash;
+         hash.Add("Daten des Benutzers", 19);
+         char entry[64];
+         std::snprintf(entry, sizeof entry, "file\t19\t%016" PRIx64 "\t", hash.Value());
+         std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+         record += std::string(entry) + "C:\\e2e\\victims\\keep.txt\r\n";
+         record += std::string(entry) + folder + "..\\..\\victims\\keep.txt\r\n";
+         record += std::string(entry) + "%SystemDrive%\\e2e\\victims\\keep.txt\r\n";
+         record += "folder\tC:\\\r\nfolder\tC:\\e2e\\victims\\\r\nsettings\tC:\\e2e\\victims\\fqshow32.ini\r\n";
+         record += "file\t1\t0000000000000000\t" + folder + std::string(3000, 'x') + "\r\n";
+         record += "value\tmachine\tjpg\t1\t1\tFotoquill.jpg\r\n";
+         WriteWholeFile(folder + "fq_uninstall.dat", record);
+     },
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vista, UninstallTable, testing::ValuesIn(kVistaCases),
+                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+
+const std::vector<UninstallCase> kXpCases = {
+    {"per_user", "/desktop=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
+    {"all_users", "/assoc=2 /assocallusers", "/silent /removesettings", kRemoved,
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); }, nullptr, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Xp, UninstallTable, testing::ValuesIn(kXpCases),
+                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+
+const std::vector<UninstallCase> kOlderCases = {
+    {"machine_wide", "/desktop=1 /group=1 /assoc=2", "/silent /removesettings", kRemoved,
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); }, nullptr, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Older, UninstallTable, testing::ValuesIn(kOlderCases),
+                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+
+// A log that names what stayed and why, in the setup log's format.
+TEST(UninstallLog, ListsChangedFilesAndRefusedEntries) {
+    std::string folder = FreshFolder("log") + "\\Fotoquill\\";
+    DeleteFileA(UninstallLogPath().c_str());
+    ASSERT_EQ(Install(folder, ""), 0u);
+    WriteWholeFile(folder + "Html\\frame.html", "<p>ge\xE4ndert</p>");
+    std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+    WriteWholeFile(folder + "fq_uninstall.dat", record + "folder\tC:\\\r\n");
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kItemsKept);
+    std::string log = ReadWholeFile(UninstallLogPath());
+    EXPECT_NE(log.find("Nicht entfernt: " + folder + "Html\\frame.html (seit der Installation ge\xE4ndert)"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("Zeile"), std::string::npos) << log;
+    EXPECT_NE(log.find("Laufwerkswurzel"), std::string::npos) << log;
+    EXPECT_NE(log.find("Status 3\r\n------------------------------------------------\r\n"), std::string::npos) << log;
+    RemoveTree(folder);
+}
+
+// With a viewer window open nothing at all is touched; afterwards the uninstall goes through.
+TEST(UninstallRefusals, RunningViewerThenSecondRun) {
+    std::string base = FreshFolder("viewer");
+    std::string folder = base + "\\Fotoquill\\";
+    MachineSnapshot before = TakeSnapshot();
+    ASSERT_EQ(Install(folder, "/desktop=1 /assoc=1"), 0u);
+    MachineSnapshot installed = TakeSnapshot();
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION viewer = {};
+    std::string viewerPath = folder + "fqshow32.exe";
+    std::string line = "\"" + viewerPath + "\"";
+    ASSERT_TRUE(CreateProcessA(viewerPath.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &viewer));
+    for (int i = 0; i < 100 && FindWindowA("Fotoquill", nullptr) == nullptr; ++i) Sleep(50);
+    ASSERT_NE(FindWindowA("Fotoquill", nullptr), nullptr);
+    EXPECT_EQ(Uninstall(folder, "/silent"), kViewerRunning);
+    EXPECT_EQ(Difference(installed, TakeSnapshot()), std::vector<std::string>{});
+    PostMessageA(FindWindowA("Fotoquill", nullptr), WM_CLOSE, 0, 0);
+    WaitForSingleObject(viewer.hProcess, 10000);
+    CloseHandle(viewer.hProcess);
+    CloseHandle(viewer.hThread);
+
+    std::string saved = base + "\\fq_uninstall.exe";
+    ASSERT_TRUE(CopyFileA((folder + "fq_uninstall.exe").c_str(), saved.c_str(), FALSE));
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved);
+    EXPECT_FALSE(FolderExists(folder));
+
+    // The uninstaller run a second time finds nothing and changes nothing.
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(saved.c_str(), (folder + "fq_uninstall.exe").c_str(), FALSE));
+    MachineSnapshot again = TakeSnapshot();
+    EXPECT_EQ(Uninstall(folder, "/silent"), kNotInstalled);
+    EXPECT_EQ(Difference(again, TakeSnapshot()), std::vector<std::string>{});
+    DeleteFileA((folder + "fq_uninstall.exe").c_str());
+    DeleteFileA(saved.c_str());
+    RemoveDirectoryA(folder.c_str());
+    EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
+    RemoveTree(base);
+}
+}  // namespace
