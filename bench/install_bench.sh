@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Times unattended installs against a plain copy of the same 33 files under the same Wine.
+# Times unattended installs against a bare program making the same writes and against a plain
+# copy of the same 33 files, under the same Wine. The bare program (bench/bare_install.cpp)
+# writes the payload, the settings keys, the registry values one setup run wrote (found by
+# comparing the prefix's registry before and after, bench/registry_writes.py) and the links.
 # Each round takes a fresh copy of the template prefix, then runs, pinned to one CPU and
-# interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", and
-# `xcopy` of an installed folder into a new folder. Prints minimum and median of each.
+# interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", the bare
+# program, and `xcopy` of an installed folder into a new folder. Prints minimum and median
+# of each and the setup's ratio to the other two.
+# Run it under a display (Xvfb will do): without one Wine's desktop process fails to start and
+# every program tries again, which swamps what is measured.
 # Usage: bench/install_bench.sh [ROUNDS (15)] [BUILD_DIR (build/windows)] [CPU (1)]
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-15}
 build=$(cd "${2:-$here/build/windows}" && pwd)
 cpu=${3:-1}
-setup=$build/fotoquill_setup.exe
-[ -f "$setup" ] || { echo "no $setup: build the windows preset first" >&2; exit 1; }
+setup=${FQ_BENCH_SETUP:-$build/fotoquill_setup.exe}  # another setup build to compare, if set
+bare=$build/bench/bare_install.exe
+[ -n "${DISPLAY:-}" ] || echo "warning: no DISPLAY; the figures will mostly show Wine's desktop start" >&2
+[ -f "$setup" ] && [ -f "$bare" ] || { echo "no $setup or $bare: build the windows preset first" >&2; exit 1; }
 root=$build/wine
 "$here/scripts/wine-template.sh" "$root/template"
 source "$here/scripts/wine-env.sh"
@@ -30,40 +38,93 @@ fresh_prefix() {
     done
     export WINEPREFIX=$prefix HOME=$prefix/home
     mkdir -p "$HOME"
-    wineserver -p 30 </dev/null >/dev/null 2>&1
+    # The server shares the programs' CPU: a server free to move made the runs vary twice as much.
+    taskset -c "$cpu" wineserver -p 30 </dev/null >/dev/null 2>&1
     wine cmd /c exit </dev/null >/dev/null 2>&1
+    # Wine starts its desktop process (explorer.exe, 100 to 300 ms) for the first program that
+    # needs a window; on Windows it is always running, so it is started before the clock.
+    wine rundll32.exe user32.dll,MessageBeep </dev/null >/dev/null 2>&1
+    server=""
+    for pid in $(pgrep -x wineserver32) $(pgrep -x wineserver); do
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$prefix"; then server=$pid; fi
+    done
 }
 
-# Wall time of one Wine program in milliseconds.
+# Nanoseconds the prefix's server has spent on the CPU.
+server_ns() {
+    if [ -n "$server" ]; then cut -d' ' -f1 "/proc/$server/schedstat"; else echo 0; fi
+}
+
+# Wall time of one Wine program in milliseconds, its exit status, and the CPU time in
+# milliseconds that it (its process tree, through perf) and the Wine server spent: on a shared
+# machine the steadier figure, since waiting for the CPU does not count. "-" without perf.
+perf=$(command -v perf || true)
 time_ms() {
-    local start end
+    local start end rc cpu_time=- server_before
+    server_before=$(server_ns)
     start=$(date +%s%N)
-    taskset -c "$cpu" wine "$@" </dev/null >/dev/null 2>&1
-    local rc=$?
+    if [ -n "$perf" ]; then
+        taskset -c "$cpu" "$perf" stat -x, -o "$work/perf.txt" -e task-clock wine "$@" </dev/null >/dev/null 2>&1
+    else
+        taskset -c "$cpu" wine "$@" </dev/null >/dev/null 2>&1
+    fi
+    rc=$?
     end=$(date +%s%N)
-    echo $(((end - start) / 1000000)) $rc
+    if [ -n "$perf" ]; then
+        local client
+        client=$(awk -F, '/task-clock/ { printf "%d", $1 }' "$work/perf.txt")
+        cpu_time=$((client + ($(server_ns) - server_before) / 1000000))
+    fi
+    echo $(((end - start) / 1000000)) $rc $cpu_time
 }
 
-# The source of the copies: one installed folder, kept outside the prefixes.
+# One run of the setup in a prefix of its own gives the source of the copies and the list of
+# registry values the bare program writes.
 fresh_prefix "$work/prefix"
-wine "$setup" "${arguments[@]}" '/folder=C:\source' </dev/null >/dev/null 2>&1 || {
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1 || true
+mkdir -p "$work/before" "$work/after"
+cp "$work/prefix/system.reg" "$work/prefix/user.reg" "$work/before/"
+wine "$setup" "${arguments[@]}" </dev/null >/dev/null 2>&1 || {
     echo "the setup failed (exit $?)" >&2
     exit 1
 }
-cp -a "$work/prefix/drive_c/source" "$work/source"
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1 || true
+cp "$work/prefix/system.reg" "$work/prefix/user.reg" "$work/after/"
+python3 "$here/bench/registry_writes.py" "$work/before" "$work/after" >"$work/writes.txt"
+installed=$(find "$work/prefix/drive_c" -maxdepth 3 -type d -name Fotoquill -path '*/Program Files*/Fotoquill' | head -1)
+[ -n "$installed" ] || { echo "no installation folder found" >&2; exit 1; }
+target="C:\\${installed#"$work/prefix/drive_c/"}\\"
+target=${target//\//\\}
+cp -a "$installed" "$work/source"
 count=$(find "$work/source" -type f | grep -vc '\.ini$')
-echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file left out)"
+echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file left out)," \
+    "registry values: $(wc -l <"$work/writes.txt"), bare target: $target"
 rm -f "$work/source/fqshow32.ini"
+cp "$work/writes.txt" "$work/source.writes"
 
 setup_times=()
+bare_times=()
 copy_times=()
+setup_cpu=()
+bare_cpu=()
 for ((i = 1; i <= rounds; i++)); do
     fresh_prefix "$work/prefix"
-    read -r ms rc < <(time_ms "$setup" "${arguments[@]}")
+    read -r ms rc used < <(time_ms "$setup" "${arguments[@]}")
     [ "$rc" = 0 ] || echo "round $i: setup exit $rc" >&2
     setup_times+=("$ms")
+    setup_cpu+=("$used")
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1 || true
+    fresh_prefix "$work/prefix"
+    cp "$work/source.writes" "$work/prefix/drive_c/writes.txt"
+    read -r ms rc used < <(time_ms "$bare" "$target" 'C:\writes.txt')
+    [ "$rc" = 0 ] || echo "round $i: bare program exit $rc" >&2
+    bare_times+=("$ms")
+    bare_cpu+=("$used")
     cp -a "$work/source" "$work/prefix/drive_c/source"
-    read -r ms rc < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
+    read -r ms rc _ < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
     [ "$rc" = 0 ] || echo "round $i: xcopy exit $rc" >&2
     copy_times+=("$ms")
     wineserver -k >/dev/null 2>&1
@@ -72,10 +133,28 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 minimum() { sort -n | head -1; }
-setup_median=$(printf '%s\n' "${setup_times[@]}" | median)
-copy_median=$(printf '%s\n' "${copy_times[@]}" | median)
-printf 'setup %s:  min %5d ms  median %7.1f ms\n' "${arguments[*]}" \
-    "$(printf '%s\n' "${setup_times[@]}" | minimum)" "$setup_median"
-printf 'xcopy of the same files:  min %5d ms  median %7.1f ms\n' \
-    "$(printf '%s\n' "${copy_times[@]}" | minimum)" "$copy_median"
-awk -v s="$setup_median" -v c="$copy_median" 'BEGIN { printf "ratio of medians: %.2f\n", s / c }'
+# "median A/B, min A/B" of two series of the same length, given as A1..An B1..Bn.
+ratios() {
+    local n=$(($# / 2))
+    local a=("${@:1:n}") b=("${@:n+1}")
+    local am bm an bn
+    am=$(printf '%s\n' "${a[@]}" | median) bm=$(printf '%s\n' "${b[@]}" | median)
+    an=$(printf '%s\n' "${a[@]}" | minimum) bn=$(printf '%s\n' "${b[@]}" | minimum)
+    awk -v am="$am" -v bm="$bm" -v an="$an" -v bn="$bn" 'BEGIN { printf "median %.2f, min %.2f", am / bm, an / bn }'
+}
+report() {
+    local name=$1
+    shift
+    printf '%-52s min %5d ms  median %7.1f ms\n' "$name:" "$(printf '%s\n' "$@" | minimum)" \
+        "$(printf '%s\n' "$@" | median)"
+}
+report "setup ${arguments[*]}" "${setup_times[@]}"
+report "bare program, the same writes" "${bare_times[@]}"
+report "xcopy of the same files" "${copy_times[@]}"
+echo "setup / bare program: $(ratios "${setup_times[@]}" "${bare_times[@]}")"
+echo "setup / xcopy:        $(ratios "${setup_times[@]}" "${copy_times[@]}")"
+if [ -n "$perf" ]; then
+    report "CPU time, setup (program and Wine server)" "${setup_cpu[@]}"
+    report "CPU time, bare program (program and Wine server)" "${bare_cpu[@]}"
+    echo "setup / bare program, CPU time: $(ratios "${setup_cpu[@]}" "${bare_cpu[@]}")"
+fi

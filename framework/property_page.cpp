@@ -68,6 +68,7 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (header->code) {
         case PSN_SETACTIVE:
             MarkActive();
+            if (m_pSheet != nullptr) m_pSheet->FitPage(m_hWnd);
             *result = OnSetActive() ? 0 : -1;
             break;
         case PSN_KILLACTIVE:

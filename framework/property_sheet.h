@@ -13,6 +13,13 @@
 
 class CPropertyPage;
 
+// Item ids of the system's wizard buttons, children of the sheet's window.
+#ifndef ID_WIZBACK
+#define ID_WIZBACK 0x3023
+#define ID_WIZNEXT 0x3024
+#define ID_WIZFINISH 0x3025
+#endif
+
 class CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
 
@@ -45,10 +52,19 @@ class CPropertySheet : public CWnd {
   private:
     friend class CPropertyPage;
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
+    // Gives page the room its template and its controls need in the page's own font. The
+    // system sizes pages in the sheet's font; where the two differ (at some resolutions) a
+    // page would be cut off, so the sheet grows and the buttons below the pages move.
+    void FitPage(HWND page);
+    // Makes the page area dx wider and dy taller; page is one of the pages inside it.
+    void GrowPageArea(HWND page, int dx, int dy);
+    // The largest template of the pages in dialog units.
+    SIZE LargestTemplate() const;
 
     std::vector<CPropertyPage*> m_pages;
     std::string m_caption;
     CWnd* m_pParentWnd;
     BOOL m_running = FALSE;
     int m_activeIndex = 0;
+    SIZE m_pageSize = {0, 0};  // pixels every page gets once the first one was fitted
 };

@@ -25,6 +25,12 @@ export WINEPREFIX=$(cd "$dir" && pwd)
 export HOME="$WINEPREFIX/home"
 mkdir -p "$HOME"
 wineboot --init </dev/null >/dev/null 2>&1
+# Wine's own fonts (MS Sans Serif, Tahoma, ...) from the fonts-wine package: this
+# Wine does not find them in its data folder, and dialogs laid out for MS Sans
+# Serif would otherwise get a wider substitute and be cut off.
+if [ -d /usr/share/wine/fonts ]; then
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 wine reg add 'HKLM\Software\RegisteredApplications' /f </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f </dev/null >/dev/null 2>&1
 wineserver -w

@@ -1,6 +1,7 @@
 #include "setup/install_driver.h"
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,21 @@
 #include "setup/settings_file.h"
 
 namespace {
+// COM for the whole install: each link the registration saves then finds it
+// ready instead of setting it up and tearing it down again.
+class InstallComScope {
+public:
+    InstallComScope() : m_initialized(SUCCEEDED(CoInitialize(nullptr))) {}
+    ~InstallComScope() {
+        if (m_initialized) CoUninitialize();
+    }
+    InstallComScope(const InstallComScope&) = delete;
+    InstallComScope& operator=(const InstallComScope&) = delete;
+
+private:
+    bool m_initialized;
+};
+
 // The log line of a failure is "<first>: <second>"; the message box shows only the message.
 void ReportProblem(const InstallOptions& options, int messageId, const char* first, const char* second,
                    const char* caption) {
@@ -85,6 +101,7 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
     recording.NotePreviousValues(options, associationsConfirmed);
     int recorded = recording.Write();
     // The registration runs after a No as well; its result is not examined.
+    InstallComScope com;
     RunRegistration(associationsConfirmed, options.anyAssociation, options.targetFolder,
                     options.startMenuGroup, options.desktopShortcut, options.thumbnailsShortcut,
                     options.allUsers, options.associations, options.associateForAllUsers);

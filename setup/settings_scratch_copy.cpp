@@ -17,11 +17,11 @@ SettingsScratchCopy::SettingsScratchCopy(const char* file) {
         RemoveLeftoverScratchFiles(folder);
     }
     if (CopyFileA(m_file, m_scratch, FALSE)) {
-        // A read-only file keeps refusing the change: the move over it fails. The
-        // copy itself must stay writable so that it can be changed and removed.
-        DWORD attributes = GetFileAttributesA(m_scratch);
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-            SetFileAttributesA(m_scratch, attributes & ~FILE_ATTRIBUTE_READONLY);
+        // The copy must stay writable to be changed; the file's own attributes
+        // (read-only included) go back on before the move.
+        m_attributes = GetFileAttributesA(m_scratch);
+        if (m_attributes != INVALID_FILE_ATTRIBUTES && (m_attributes & FILE_ATTRIBUTE_READONLY)) {
+            SetFileAttributesA(m_scratch, m_attributes & ~FILE_ATTRIBUTE_READONLY);
         }
         m_usable = true;
         return;
@@ -33,13 +33,17 @@ SettingsScratchCopy::SettingsScratchCopy(const char* file) {
 }
 
 SettingsScratchCopy::~SettingsScratchCopy() {
-    if (m_scratch[0] != '\0') DeleteFileA(m_scratch);
+    if (m_scratch[0] == '\0') return;
+    SetFileAttributesA(m_scratch, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(m_scratch);
 }
 
 int SettingsScratchCopy::Commit() {
     if (!m_usable) return 0;
     // Releases that cache settings files write the cache out now, before the move.
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_scratch);
+    // A read-only file refuses the move as it refused the change before.
+    if (m_attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(m_scratch, m_attributes);
     if (!ReplaceWithScratch(m_scratch, m_file)) return 0;
     m_scratch[0] = '\0';
     return 1;

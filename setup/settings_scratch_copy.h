@@ -24,5 +24,6 @@ public:
 private:
     char m_file[kFolderTextSize] = "";
     char m_scratch[kFolderTextSize] = "";
+    unsigned long m_attributes = 0xFFFFFFFFul;  // the file's, when it existed
     bool m_usable = false;
 };

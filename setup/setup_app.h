@@ -11,5 +11,8 @@ public:
     int ExitInstance() override;
 
 private:
+    // The five wizard pages in the sheet, run modally.
+    void RunWizard();
+
     int m_exitStatus = 0;
 };

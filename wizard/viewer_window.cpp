@@ -1,0 +1,5 @@
+#include "wizard/viewer_window.h"
+
+HWND FindViewerWindow() {
+    return FindWindowExA(nullptr, nullptr, "Fotoquill", nullptr);
+}

@@ -1,0 +1,88 @@
+#include "wizard/wiz_property_sheet.h"
+
+#include "framework/string_class.h"
+#include "resources/resource_ids.h"
+#include "wizard/finish_page.h"
+#include "wizard/viewer_window.h"
+#include "wizard/wiz_property_page.h"
+#include "wizard/wizard_message.h"
+
+IMPLEMENT_DYNAMIC(CWizPropertySheet, CPropertySheet)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CWizPropertySheet, CPropertySheet)
+    ON_WM_SYSCOMMAND()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+// clang-format on
+
+CWizPropertySheet::CWizPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
+    : CPropertySheet(caption, parent, selectPage) {
+    m_psh.dwFlags |= PSH_WIZARD;
+}
+
+CWizPropertySheet::~CWizPropertySheet() = default;
+
+BOOL CWizPropertySheet::AddPage(CWizPropertyPage* page) {
+    if (!CPropertySheet::AddPage(page)) return FALSE;
+    page->m_sheet = this;
+    return TRUE;
+}
+
+CWizPropertyPage* CWizPropertySheet::GetWizPage(int index) const {
+    return static_cast<CWizPropertyPage*>(GetPage(index));
+}
+
+BOOL CWizPropertySheet::OnInitDialog() {
+    BOOL result = CPropertySheet::OnInitDialog();
+    CString label;
+    label.LoadString(IDS_EXIT_BUTTON);
+    SetButtonText(IDCANCEL, label);
+    return result;
+}
+
+void CWizPropertySheet::EnableButton(int id, BOOL enable) {
+    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(enable);
+}
+
+void CWizPropertySheet::SetButtonText(int id, const char* text) {
+    if (CWnd* button = GetDlgItem(id)) button->SetWindowText(text);
+}
+
+BOOL CWizPropertySheet::ConfirmQuit() {
+    // No is the default button, so Enter keeps the wizard open.
+    UINT type = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    return ShowWizardMessage(m_hWnd, IDS_QUIT_QUESTION, type) != IDNO;
+}
+
+BOOL CWizPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != IDCANCEL) return CPropertySheet::OnCommand(wParam, lParam);
+    if (GetActiveIndex() != kFinishPage) {
+        if (!ConfirmQuit()) return TRUE;
+    } else {
+        RunFinishActions(*this);
+    }
+    return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+void CWizPropertySheet::OnSysCommand(UINT id, LPARAM lParam) {
+    if (id == SC_CLOSE && GetActiveIndex() != kFinishPage && !ConfirmQuit()) return;
+    CPropertySheet::OnSysCommand(id, lParam);
+}
+
+void CWizPropertySheet::OnTimer(UINT_PTR) {
+    CString title;
+    title.LoadString(IDS_CAPTION);
+    SetWindowText(title);
+}
+
+int CWizPropertySheet::BringViewerToFront() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (HWND viewer = FindViewerWindow()) {
+            SetForegroundWindow(viewer);
+            return 1;
+        }
+        Sleep(500);
+    }
+    return 0;
+}
