@@ -11,10 +11,13 @@ function(fq_windows_test_executable name)
   target_link_libraries(${name} PRIVATE fq_options gtest gtest_main)
 endfunction()
 
-# fq_wine_test(NAME n TARGET exe [WINVER v] [DPI n] [DESKTOP WxH] [ARGS ...] [ENVIRONMENT ...] [TIMEOUT s])
+# fq_wine_test(NAME n TARGET exe [WINVER v] [DPI n] [DESKTOP WxH] [OWN_DISPLAY] [ARGS ...]
+#              [ENVIRONMENT ...] [TIMEOUT s])
 # Registers one run of a Windows program under Wine with the chosen Windows release.
+# OWN_DISPLAY: a private Xvfb, for tests that look at the screen or the foreground window.
 function(fq_wine_test)
-  cmake_parse_arguments(T "" "NAME;TARGET;WINVER;DPI;DESKTOP;TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "OWN_DISPLAY" "NAME;TARGET;WINVER;DPI;DESKTOP;TIMEOUT" "ARGS;ENVIRONMENT"
+                        ${ARGN})
   set(runner_opts)
   if(T_WINVER)
     list(APPEND runner_opts --winver ${T_WINVER})
@@ -24,6 +27,9 @@ function(fq_wine_test)
   endif()
   if(T_DESKTOP)
     list(APPEND runner_opts --desktop ${T_DESKTOP})
+  endif()
+  if(T_OWN_DISPLAY)
+    list(APPEND runner_opts --own-display)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 180)

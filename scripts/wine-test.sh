@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs one Windows program in a fresh copy of the template prefix and returns
 # its exit status. The copy is removed afterwards unless FQ_KEEP_PREFIX is set.
-# Usage: wine-test.sh [--winver VERSION] [--dpi N] [--desktop WxH] [--keep] -- PROGRAM [ARGS...]
+# Usage: wine-test.sh [--winver VERSION] [--dpi N] [--desktop WxH] [--own-display] [--keep]
+#                     -- PROGRAM [ARGS...]
 #   VERSION: win2k, winxp, win2003, vista, win7, win8, win10, nt40, win98, ...
 #   --dpi: the display's pixels per inch; --desktop: a virtual desktop of that size
 #   --drive f:=/some/dir: an extra drive letter for a folder of the host (repeatable)
+#   --own-display: a private Xvfb display, so that no other test's windows cover ours
+#                  (pictures, focus) when tests run in parallel
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${FQ_WINE_ROOT:-$here/../build/windows/wine}
@@ -13,6 +16,7 @@ dpi=""
 desktop=""
 drives=()
 keep=${FQ_KEEP_PREFIX:-}
+own_display=""
 while [ $# -gt 0 ]; do
   case $1 in
     --winver) winver=$2; shift 2 ;;
@@ -20,6 +24,7 @@ while [ $# -gt 0 ]; do
     --desktop) desktop=$2; shift 2 ;;
     --drive) drives+=("$2"); shift 2 ;;
     --keep) keep=1; shift ;;
+    --own-display) own_display=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -49,6 +54,15 @@ fi
 for drive in "${drives[@]}"; do
   ln -sfn "${drive#*=}" "$prefix/dosdevices/${drive%%=*}"
 done
+if [ -n "$own_display" ]; then
+  # Xvfb picks a free display number itself and writes it to fd 3.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$prefix/.display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
+  trap 'exit 143' TERM INT
+  for _ in $(seq 100); do [ -s "$prefix/.display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -1 "$prefix/.display")
+fi
 export WINEPREFIX=$prefix
 export HOME=$prefix/home
 export FQ_WINE_PREFIX=$prefix

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "registration/app_registration.h"
-#include "tests/windows/registration/link_reader.h"
+#include "tests/support/link_reader.h"
 #include "tests/windows/registration/tested_release.h"
 
 namespace {

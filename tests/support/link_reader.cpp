@@ -1,4 +1,4 @@
-#include "tests/windows/registration/link_reader.h"
+#include "tests/support/link_reader.h"
 
 #include <windows.h>
 #include <objbase.h>
