@@ -22,6 +22,7 @@ constexpr unsigned kRemoved = 0;
 constexpr unsigned kViewerRunning = 1;
 constexpr unsigned kNotInstalled = 2;
 constexpr unsigned kItemsKept = 3;
+constexpr unsigned kSetupRunning = 5;
 
 std::string AppData() {
     char folder[MAX_PATH] = "";
@@ -210,13 +211,20 @@ TEST(UninstallLog, ListsChangedFilesAndRefusedEntries) {
     RemoveTree(folder);
 }
 
-// With a viewer window open nothing at all is touched; afterwards the uninstall goes through.
-TEST(UninstallRefusals, RunningViewerThenSecondRun) {
+// With an install running or a viewer window open nothing at all is touched; afterwards the
+// uninstall goes through, and a second run finds nothing.
+TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     std::string base = FreshFolder("viewer");
     std::string folder = base + "\\Fotoquill\\";
     MachineSnapshot before = TakeSnapshot();
     ASSERT_EQ(Install(folder, "/desktop=1 /assoc=1"), 0u);
     MachineSnapshot installed = TakeSnapshot();
+
+    HANDLE lock = CreateMutexA(nullptr, FALSE, "Global\\FotoquillInstallation");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(Uninstall(folder, "/silent"), kSetupRunning);
+    CloseHandle(lock);
+    EXPECT_EQ(Difference(installed, TakeSnapshot()), std::vector<std::string>{});
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
