@@ -5,7 +5,8 @@
 namespace {
 unsigned char FoldCase(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    // Windows-1252 lower-case letters with accents sit 32 above their capitals (not 0xF7, the division sign).
+    // Windows-1252 lower-case letters with accents sit 32 above their capitals (not 0xF7, the
+    // division sign).
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     return c;
 }
@@ -13,7 +14,8 @@ unsigned char FoldCase(unsigned char c) {
 bool SameText(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+        if (FoldCase(static_cast<unsigned char>(a[i])) !=
+            FoldCase(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -24,7 +26,9 @@ std::string WithoutFinalBackslash(const std::string& path) {
     return path;
 }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Length of the "X:\" or "\\server\share\" start; 0 when the path has neither.
 std::size_t RootLength(const std::string& path) {

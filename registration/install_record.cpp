@@ -14,7 +14,9 @@ bool SamePlace(const RecordedValue& a, const RecordedValue& b) {
 }
 }  // namespace
 
-const char* ValuePlaceName(ValuePlace place) { return kPlaceNames[static_cast<int>(place)]; }
+const char* ValuePlaceName(ValuePlace place) {
+    return kPlaceNames[static_cast<int>(place)];
+}
 
 bool ValuePlaceFromName(const std::string& name, ValuePlace* place) {
     for (int i = 0; i < 4; ++i) {
@@ -54,9 +56,12 @@ bool UnescapeRecordText(const std::string& text, std::string* out) {
         for (int k = 2; k <= 3; ++k) {
             char c = text[i + k];
             value <<= 4;
-            if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
-            else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                value |= static_cast<unsigned>(c - '0');
+            else if (c >= 'A' && c <= 'F')
+                value |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
         }
         *out += static_cast<char>(value);
         i += 3;
@@ -148,7 +153,8 @@ InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRec
     for (const std::string& link : current.links) AddRecordedPath(&merged.links, link);
     for (const std::string& group : current.groups) AddRecordedPath(&merged.groups, group);
     for (const RecordedValue& value : current.values) AddRecordedValue(&merged, value);
-    for (const RecordedNoOpenWith& entry : current.noOpenWith) AddRecordedNoOpenWith(&merged, entry);
+    for (const RecordedNoOpenWith& entry : current.noOpenWith)
+        AddRecordedNoOpenWith(&merged, entry);
     // Created by any install means created by us.
     for (const std::string& id : current.createdKeys) AddRecordedPath(&merged.createdKeys, id);
     return merged;

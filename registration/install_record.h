@@ -30,7 +30,7 @@ struct RecordedValue {
     std::string extension;  // catalogue extension, lower case, no dot
     bool keyExisted = false;
     bool valueExisted = false;
-    std::string previous;   // meaningful only when valueExisted
+    std::string previous;  // meaningful only when valueExisted
 };
 
 // A packaged app's class below HKCU "SOFTWARE\Classes" and its "NoOpenWith" value.
@@ -41,12 +41,12 @@ struct RecordedNoOpenWith {
 };
 
 struct InstallRecord {
-    std::vector<RecordedFile> files;             // payload files the setup wrote
-    std::vector<std::string> folders;            // folders it created, each with a final backslash
-    std::vector<std::string> settingsFolders;    // separate settings folders, final backslash
+    std::vector<RecordedFile> files;           // payload files the setup wrote
+    std::vector<std::string> folders;          // folders it created, each with a final backslash
+    std::vector<std::string> settingsFolders;  // separate settings folders, final backslash
     std::vector<std::string> settingsFiles;
-    std::vector<std::string> links;              // desktop and start-menu links
-    std::vector<std::string> groups;             // start-menu group folders, final backslash
+    std::vector<std::string> links;   // desktop and start-menu links
+    std::vector<std::string> groups;  // start-menu group folders, final backslash
     std::vector<RecordedValue> values;
     std::vector<RecordedNoOpenWith> noOpenWith;
     // Ids of parent keys (registration/registry_names.h) that an install created.

@@ -15,7 +15,8 @@ std::vector<std::string> SplitFields(const std::string& line) {
     std::size_t start = 0;
     for (;;) {
         std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) return fields;
         start = tab + 1;
     }
@@ -112,12 +113,17 @@ public:
         const std::string& path = fields[1];
         if (const char* fault = PathFault(path)) return Refuse(fault);
         if (kind == "folder") {
-            if (!IsOwnFolder(path)) return Refuse("au\xDF" "erhalb des Programmordners");
+            if (!IsOwnFolder(path))
+                return Refuse(
+                    "au\xDF"
+                    "erhalb des Programmordners");
             return AddRecordedPath(&m_record->folders, WithFinalBackslash(path));
         }
         if (kind == "settings") {
             if (!IsBelowFolder(path, m_installFolder) && !IsInSettingsFolder(path))
-                return Refuse("au\xDF" "erhalb des Programmordners");
+                return Refuse(
+                    "au\xDF"
+                    "erhalb des Programmordners");
             if (!IsSamePath(LastLevel(path), kSettingsFileName)) return Refuse("fremder Dateiname");
             return AddRecordedPath(&m_record->settingsFiles, path);
         }
@@ -126,7 +132,8 @@ public:
             return AddRecordedPath(&m_record->links, path);
         }
         if (kind == "group") {
-            if (!IsSamePath(LastLevel(path), kGroupFolderName)) return Refuse("fremde Programmgruppe");
+            if (!IsSamePath(LastLevel(path), kGroupFolderName))
+                return Refuse("fremde Programmgruppe");
             return AddRecordedPath(&m_record->groups, WithFinalBackslash(path));
         }
         Refuse("unbekannter Eintrag");
@@ -172,19 +179,23 @@ private:
 
     void ReadFile(const std::vector<std::string>& fields) {
         RecordedFile file;
-        if (fields.size() != 4 || !ParseNumber(fields[1], 10, &file.size) || fields[2].size() != 16 ||
-            !ParseNumber(fields[2], 16, &file.hash))
+        if (fields.size() != 4 || !ParseNumber(fields[1], 10, &file.size) ||
+            fields[2].size() != 16 || !ParseNumber(fields[2], 16, &file.hash))
             return Refuse("unvollst\xE4ndiger Eintrag");
         file.path = fields[3];
         if (const char* fault = PathFault(file.path)) return Refuse(fault);
-        if (!IsBelowFolder(file.path, m_installFolder)) return Refuse("au\xDF" "erhalb des Programmordners");
+        if (!IsBelowFolder(file.path, m_installFolder))
+            return Refuse(
+                "au\xDF"
+                "erhalb des Programmordners");
         AddRecordedFile(m_record, file);
     }
 
     void ReadValue(const std::vector<std::string>& fields) {
         RecordedValue value;
         if (fields.size() != 6 || !ValuePlaceFromName(fields[1], &value.place) ||
-            !ParseFlag(fields[3], &value.keyExisted) || !ParseFlag(fields[4], &value.valueExisted) ||
+            !ParseFlag(fields[3], &value.keyExisted) ||
+            !ParseFlag(fields[4], &value.valueExisted) ||
             !UnescapeRecordText(fields[5], &value.previous))
             return Refuse("unvollst\xE4ndiger Eintrag");
         value.extension = fields[2];
@@ -244,8 +255,10 @@ bool ParseInstallRecord(const std::string& text, const std::string& installFolde
                 continue;
             }
             std::vector<std::string> fields = SplitFields(line);
-            if (settingsFolder) reader.ReadSettingsFolder(fields);
-            else reader.ReadEntry(fields);
+            if (settingsFolder)
+                reader.ReadSettingsFolder(fields);
+            else
+                reader.ReadEntry(fields);
         }
     }
     return true;

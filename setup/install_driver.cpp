@@ -89,8 +89,9 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
     int written = ExtractPayload(folder);
     recording.NotePayloadFiles();
     if (written != kPayloadStepCount) {
-        // What was written is recorded all the same, so the uninstaller can take it away.
-        if (!recording.Write()) ReportRecordNotWritten(options.silent);
+        // What was written is recorded all the same, so the uninstaller can take it away. The
+        // failed install is the one problem reported; a record that fails with it adds nothing.
+        recording.Write();
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }

@@ -33,11 +33,14 @@ namespace {
 constexpr std::size_t kMaxRecordSize = 1024 * 1024;
 constexpr const char* kSettingsFileName = "fqshow32.ini";
 
-bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 // The hash of a payload resource as the setup carries it; false when it is missing.
 bool HashResource(const PayloadStep& step, std::uint64_t* size, std::uint64_t* hash) {
-    const char* type = step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
+    const char* type =
+        step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(step.resourceId), type);
     if (found == nullptr) return false;
     HGLOBAL loaded = LoadResource(nullptr, found);
@@ -110,8 +113,8 @@ void InstallRecording::NoteMissingLevels(const char* folder) {
     // Walks from the top down, so the record lists a chain in creation order.
     std::string text = folder;
     if (text.empty() || text.back() != '\\') text += '\\';
-    std::size_t start = text.compare(0, 2, "\\\\") == 0 ? text.find('\\', text.find('\\', 2) + 1)
-                                                        : text.find('\\');
+    std::size_t start =
+        text.compare(0, 2, "\\\\") == 0 ? text.find('\\', text.find('\\', 2) + 1) : text.find('\\');
     while (start != std::string::npos && start + 1 < text.size()) {
         std::size_t end = text.find('\\', start + 1);
         if (end == std::string::npos) break;
@@ -121,7 +124,9 @@ void InstallRecording::NoteMissingLevels(const char* folder) {
     }
 }
 
-void InstallRecording::NoteMissingFolders() { NoteMissingLevels(m_folder); }
+void InstallRecording::NoteMissingFolders() {
+    NoteMissingLevels(m_folder);
+}
 
 void InstallRecording::NoteMissingPayloadFolders() {
     for (const PayloadStep& step : kPayloadCatalogue) {
@@ -138,13 +143,15 @@ void InstallRecording::NotePayloadFiles() {
     for (const PayloadStep& step : kPayloadCatalogue) {
         char path[kFolderTextSize];
         if (!CopyText(path, m_folder)) continue;
-        if (step.subfolder[0] != '\0' && !(AppendText(path, step.subfolder) && AppendText(path, "\\")))
+        if (step.subfolder[0] != '\0' &&
+            !(AppendText(path, step.subfolder) && AppendText(path, "\\")))
             continue;
         if (!AppendText(path, step.fileName)) continue;
         RecordedFile file;
         std::uint64_t size = 0;
         std::uint64_t hash = 0;
-        if (!MeasureFile(path, &file.size, &file.hash) || !HashResource(step, &size, &hash)) continue;
+        if (!MeasureFile(path, &file.size, &file.hash) || !HashResource(step, &size, &hash))
+            continue;
         if (size != file.size || hash != file.hash) continue;
         file.path = path;
         AddRecordedFile(&m_record, file);
@@ -165,7 +172,8 @@ void InstallRecording::NoteSettings(const InstallOptions& options) {
     if (AppendText(folder, kSettingsFileName)) AddRecordedPath(&m_record.settingsFiles, folder);
 }
 
-void InstallRecording::NotePreviousValues(const InstallOptions& options, int associationsConfirmed) {
+void InstallRecording::NotePreviousValues(const InstallOptions& options,
+                                          int associationsConfirmed) {
     OsClass osClass = CurrentOsClass();
     for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
         const FileTypeRow* row = FileTypeCatalogue::Row(index);
@@ -173,15 +181,17 @@ void InstallRecording::NotePreviousValues(const InstallOptions& options, int ass
         ValuePlace places[kMaxPlacesPerExtension];
         int count = ExtensionPlaces(osClass, ticked, options.associateForAllUsers != 0, places);
         for (int e = 0; e < row->extensionCount; ++e) {
-            for (int p = 0; p < count; ++p) NotePlace(&m_record, row->extensions[e].extension, places[p]);
+            for (int p = 0; p < count; ++p)
+                NotePlace(&m_record, row->extensions[e].extension, places[p]);
         }
     }
-    if (associationsConfirmed && options.anyAssociation && IsWin8Family()) NoteNoOpenWith(&m_record);
+    if (associationsConfirmed && options.anyAssociation && IsWin8Family())
+        NoteNoOpenWith(&m_record);
     // A parent missing now is one the registration is about to create.
     for (const ParentKey& parent : kParentKeys) {
         RegistryKey key;
-        if (key.Open(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path, KEY_QUERY_VALUE) !=
-            ERROR_SUCCESS)
+        if (key.Open(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path,
+                     KEY_QUERY_VALUE) != ERROR_SUCCESS)
             AddRecordedPath(&m_record.createdKeys, parent.id);
     }
 }
@@ -193,7 +203,8 @@ void InstallRecording::NoteLinks(const InstallOptions& options) {
     const int wanted[] = {options.desktopShortcut, options.thumbnailsShortcut};
     for (int i = 0; i < 2; ++i) {
         char link[kFolderTextSize];
-        if (wanted[i] && CopyText(link, desktop) && AppendText(link, kDesktopLinks[i]) && Exists(link))
+        if (wanted[i] && CopyText(link, desktop) && AppendText(link, kDesktopLinks[i]) &&
+            Exists(link))
             AddRecordedPath(&m_record.links, link);
     }
     if (!options.startMenuGroup) return;

@@ -14,7 +14,9 @@
 namespace {
 constexpr const char* kSettingsFileName = "fqshow32.ini";
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string PayloadPath(const std::string& folder, const PayloadStep& step) {
     std::string path = folder;
@@ -36,7 +38,9 @@ std::vector<std::string> PayloadFolders(const std::string& installFolder) {
 
 bool MayTouch(const std::string& path, const RemovalContext& context) {
     if (IsReachedThroughJunction(path)) {
-        context.report->Kept(path, "\xFC" "ber eine Junction erreicht");
+        context.report->Kept(path,
+                             "\xFC"
+                             "ber eine Junction erreicht");
         return false;
     }
     return true;
@@ -90,7 +94,8 @@ void RemoveScratchFiles(const RemovalContext& context) {
     folders.push_back(context.installFolder);
     for (const std::string& folder : context.record.settingsFolders) folders.push_back(folder);
     for (const std::string& folder : folders) {
-        if (Exists(folder) && !IsReachedThroughJunction(folder)) RemoveLeftoverScratchFiles(folder.c_str());
+        if (Exists(folder) && !IsReachedThroughJunction(folder))
+            RemoveLeftoverScratchFiles(folder.c_str());
     }
 }
 
@@ -120,11 +125,25 @@ bool IsInstallChain(const std::string& folder, const std::string& installFolder)
 
 std::vector<std::string> ShellFolders() {
     static const int kFolders[] = {
-        CSIDL_WINDOWS,        CSIDL_SYSTEM,          CSIDL_PROGRAM_FILES,   CSIDL_PROGRAM_FILES_COMMON,
-        CSIDL_PROFILE,        CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY,
-        CSIDL_PERSONAL,       CSIDL_COMMON_DOCUMENTS, CSIDL_MYPICTURES,     CSIDL_APPDATA,
-        CSIDL_LOCAL_APPDATA,  CSIDL_COMMON_APPDATA,  CSIDL_PROGRAMS,        CSIDL_COMMON_PROGRAMS,
-        CSIDL_STARTMENU,      CSIDL_COMMON_STARTMENU, CSIDL_STARTUP,        CSIDL_FONTS,
+        CSIDL_WINDOWS,
+        CSIDL_SYSTEM,
+        CSIDL_PROGRAM_FILES,
+        CSIDL_PROGRAM_FILES_COMMON,
+        CSIDL_PROFILE,
+        CSIDL_DESKTOPDIRECTORY,
+        CSIDL_COMMON_DESKTOPDIRECTORY,
+        CSIDL_PERSONAL,
+        CSIDL_COMMON_DOCUMENTS,
+        CSIDL_MYPICTURES,
+        CSIDL_APPDATA,
+        CSIDL_LOCAL_APPDATA,
+        CSIDL_COMMON_APPDATA,
+        CSIDL_PROGRAMS,
+        CSIDL_COMMON_PROGRAMS,
+        CSIDL_STARTMENU,
+        CSIDL_COMMON_STARTMENU,
+        CSIDL_STARTUP,
+        CSIDL_FONTS,
     };
     std::vector<std::string> folders;
     for (int id : kFolders) {
@@ -164,13 +183,16 @@ bool DeleteFileReported(const std::string& path, UninstallReport* report) {
         report->Removed();
         return true;
     }
-    report->Kept(path, GetLastError() == ERROR_SHARING_VIOLATION ? "in Verwendung" : "kann nicht gel\xF6scht werden");
+    report->Kept(path, GetLastError() == ERROR_SHARING_VIOLATION ? "in Verwendung"
+                                                                 : "kann nicht gel\xF6scht werden");
     return false;
 }
 
 void RemoveInstalledFiles(const RemovalContext& context) {
-    if (context.haveRecord) RemoveRecordedFiles(context);
-    else RemovePayloadByName(context);
+    if (context.haveRecord)
+        RemoveRecordedFiles(context);
+    else
+        RemovePayloadByName(context);
     RemoveSettingsFiles(context);
     RemoveScratchFiles(context);
 }
@@ -189,7 +211,9 @@ void RemoveEmptyFolders(const RemovalContext& context, bool finalPass) {
             continue;
         }
         if (IsReachedThroughJunction(folder)) {
-            context.report->Kept(folder, "\xFC" "ber eine Junction erreicht");
+            context.report->Kept(folder,
+                                 "\xFC"
+                                 "ber eine Junction erreicht");
             continue;
         }
         if (RemoveDirectoryA(folder.c_str())) {

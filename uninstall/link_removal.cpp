@@ -76,8 +76,10 @@ void RemoveLinks(const RemovalContext& context) {
     LinkFolders folders = FindLinkFolders();
     std::vector<std::string> candidates;
     for (const std::string& link : context.record.links) {
-        if (LiesIn(link, folders.desktops) || LiesIn(link, folders.groups)) AddOnce(&candidates, link);
-        else context.report->Kept(link, "keine Verkn\xFCpfung des Desktops oder der Programmgruppe");
+        if (LiesIn(link, folders.desktops) || LiesIn(link, folders.groups))
+            AddOnce(&candidates, link);
+        else
+            context.report->Kept(link, "keine Verkn\xFCpfung des Desktops oder der Programmgruppe");
     }
     for (const std::string& desktop : folders.desktops) {
         for (const char* name : kDesktopLinkNames) AddOnce(&candidates, desktop + name);
@@ -91,7 +93,9 @@ void RemoveLinks(const RemovalContext& context) {
     for (const std::string& link : candidates) {
         if (GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
         if (IsReachedThroughJunction(link)) {
-            context.report->Kept(link, "\xFC" "ber eine Junction erreicht");
+            context.report->Kept(link,
+                                 "\xFC"
+                                 "ber eine Junction erreicht");
             continue;
         }
         if (IsBelowFolder(LinkTarget(link), context.installFolder)) {
@@ -111,7 +115,8 @@ void RemoveLinks(const RemovalContext& context) {
             continue;
         }
         for (const std::string& recorded : context.record.groups) {
-            if (IsSamePath(recorded, group)) context.report->Kept(group, "enth\xE4lt weitere Dateien");
+            if (IsSamePath(recorded, group))
+                context.report->Kept(group, "enth\xE4lt weitere Dateien");
         }
     }
 }

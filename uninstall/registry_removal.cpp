@@ -64,14 +64,17 @@ void DeleteIfCreatedAndEmpty(HKEY root, const char* path, bool created, Uninstal
     if (DeleteKey(root, path) == ERROR_SUCCESS) report->Removed();
 }
 
-bool CreatedBySetup(const RecordedValue* recorded) { return recorded != nullptr && !recorded->keyExisted; }
+bool CreatedBySetup(const RecordedValue* recorded) {
+    return recorded != nullptr && !recorded->keyExisted;
+}
 
 void GiveBackMachineValue(const RemovalContext& context, const char* extension) {
     char path[kKeyPathSize];
     if (!MachineExtensionKey(extension, path, sizeof path)) return;
     const RecordedValue* recorded = FindRecorded(context, ValuePlace::Machine, extension);
     RegistryKey key;
-    if (key.Open(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS) return;
+    if (key.Open(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS)
+        return;
     if (GiveBack(key, "", ValuePlace::Machine, recorded)) context.report->Removed();
     key.Close();
     DeleteIfCreatedAndEmpty(HKEY_LOCAL_MACHINE, path, CreatedBySetup(recorded), context.report);
@@ -109,9 +112,11 @@ void RemoveNoOpenWith(const RemovalContext& context) {
     for (const RecordedNoOpenWith& entry : context.record.noOpenWith) {
         std::string path = "SOFTWARE\\Classes\\" + entry.appClass;
         RegistryKey key;
-        if (key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS)
+        if (key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE) !=
+            ERROR_SUCCESS)
             continue;
-        if (!entry.valueExisted && key.DeleteValue("NoOpenWith") == ERROR_SUCCESS) context.report->Removed();
+        if (!entry.valueExisted && key.DeleteValue("NoOpenWith") == ERROR_SUCCESS)
+            context.report->Removed();
         key.Close();
         DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, path.c_str(), !entry.keyExisted, context.report);
     }
@@ -140,8 +145,8 @@ void DeleteOwnKeys(const RemovalContext& context) {
 
     RegistryKey shared;
     char value[kKeyPathSize];
-    if (shared.Open(HKEY_LOCAL_MACHINE, kRegisteredApplicationsKey, KEY_QUERY_VALUE | KEY_SET_VALUE) ==
-            ERROR_SUCCESS &&
+    if (shared.Open(HKEY_LOCAL_MACHINE, kRegisteredApplicationsKey,
+                    KEY_QUERY_VALUE | KEY_SET_VALUE) == ERROR_SUCCESS &&
         shared.QueryText(kRegisteredApplicationName, value, sizeof value) == ERROR_SUCCESS &&
         lstrcmpiA(value, kCapabilitiesKey) == 0 &&
         shared.DeleteValue(kRegisteredApplicationName) == ERROR_SUCCESS)
@@ -176,9 +181,10 @@ void RemoveRegistration(const RemovalContext& context) {
     DeleteOwnKeys(context);
     for (const ParentKey& parent : kParentKeys) {
         bool created = false;
-        for (const std::string& id : context.record.createdKeys) created = created || id == parent.id;
-        DeleteIfCreatedAndEmpty(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path, created,
-                                context.report);
+        for (const std::string& id : context.record.createdKeys)
+            created = created || id == parent.id;
+        DeleteIfCreatedAndEmpty(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE,
+                                parent.path, created, context.report);
     }
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }

@@ -7,11 +7,11 @@
 #include "uninstall/uninstall_report.h"
 
 struct RemovalContext {
-    std::string installFolder;             // with a final backslash
-    bool haveRecord = false;               // false: only what is provably ours goes
+    std::string installFolder;  // with a final backslash
+    bool haveRecord = false;    // false: only what is provably ours goes
     InstallRecord record;
     bool removeSettings = false;
-    bool registryIsOurs = true;            // false when the registration names another folder
+    bool registryIsOurs = true;             // false when the registration names another folder
     std::vector<std::string> shellFolders;  // never removed, nor any folder above one
     UninstallReport* report = nullptr;
 };

@@ -31,7 +31,8 @@ std::vector<std::string> DeepestFirst(std::vector<std::string> folders) {
         if (!inner.empty() && inner.back() == '\\') inner.pop_back();
         return std::count(inner.begin(), inner.end(), '\\');
     };
-    std::stable_sort(folders.begin(), folders.end(),
-                     [&](const std::string& a, const std::string& b) { return depth(a) > depth(b); });
+    std::stable_sort(
+        folders.begin(), folders.end(),
+        [&](const std::string& a, const std::string& b) { return depth(a) > depth(b); });
     return folders;
 }

@@ -45,8 +45,11 @@ std::string OwnPath() {
 std::string RandomName(int attempt) {
     LARGE_INTEGER counter = {};
     QueryPerformanceCounter(&counter);
-    DWORD values[] = {GetTickCount(), GetCurrentProcessId(), GetCurrentThreadId(),
-                      static_cast<DWORD>(counter.LowPart), static_cast<DWORD>(counter.HighPart),
+    DWORD values[] = {GetTickCount(),
+                      GetCurrentProcessId(),
+                      GetCurrentThreadId(),
+                      static_cast<DWORD>(counter.LowPart),
+                      static_cast<DWORD>(counter.HighPart),
                       static_cast<DWORD>(attempt)};
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
@@ -55,7 +58,8 @@ std::string RandomName(int attempt) {
     hash.Add(&now, sizeof now);
     hash.Add(&counter, sizeof counter);
     char name[32];
-    std::snprintf(name, sizeof name, "fqu%08lx%08lx", static_cast<unsigned long>(hash.Value() >> 32),
+    std::snprintf(name, sizeof name, "fqu%08lx%08lx",
+                  static_cast<unsigned long>(hash.Value() >> 32),
                   static_cast<unsigned long>(hash.Value() & 0xffffffffUL));
     return name;
 }
@@ -75,7 +79,9 @@ std::string FreshTempFolder() {
     return "";
 }
 
-bool IsConsumerWindows() { return (GetVersion() & 0x80000000UL) != 0; }
+bool IsConsumerWindows() {
+    return (GetVersion() & 0x80000000UL) != 0;
+}
 
 // The [rename] section of WININIT.INI wants short names; "NUL" as the target deletes.
 void ScheduleThroughWininit(const std::string& path) {
@@ -90,7 +96,8 @@ void ScheduleThroughWininit(const std::string& path) {
     // The section may hold several "NUL=" lines, which the profile calls cannot write:
     // the line goes right below an existing section header, or into a new section.
     std::string text;
-    if (GetFileAttributesA(wininit) != INVALID_FILE_ATTRIBUTES && !ReadWholeFile(wininit, 65536, &text))
+    if (GetFileAttributesA(wininit) != INVALID_FILE_ATTRIBUTES &&
+        !ReadWholeFile(wininit, 65536, &text))
         return;
     std::string entry = std::string("NUL=") + shortPath + "\r\n";
     std::string lower = text;
@@ -103,7 +110,8 @@ void ScheduleThroughWininit(const std::string& path) {
         if (!text.empty() && text.back() != '\n') text += "\r\n";
         text += "[rename]\r\n" + entry;
     }
-    Handle file(CreateFileA(wininit, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(CreateFileA(wininit, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Get() == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
@@ -150,7 +158,8 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     if (!CreatePipe(readEnd.Out(), ownWriteEnd.Out(), nullptr, 0) ||
         !DuplicateHandle(currentProcess, ownWriteEnd.Get(), currentProcess, writeEnd.Out(), 0, TRUE,
                          DUPLICATE_SAME_ACCESS) ||
-        !DuplicateHandle(currentProcess, currentProcess, currentProcess, ownProcess.Out(), SYNCHRONIZE, TRUE, 0)) {
+        !DuplicateHandle(currentProcess, currentProcess, currentProcess, ownProcess.Out(),
+                         SYNCHRONIZE, TRUE, 0)) {
         DeleteFileA(copy.c_str());
         RemoveDirectoryA(folder.c_str());
         return -1;
@@ -158,8 +167,10 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     ownWriteEnd.Reset();
 
     UninstallArguments handOver = arguments;
-    handOver.pipeHandle = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(writeEnd.Get()));
-    handOver.originalProcess = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ownProcess.Get()));
+    handOver.pipeHandle =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(writeEnd.Get()));
+    handOver.originalProcess =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ownProcess.Get()));
     handOver.installFolder = installFolder;
     std::string commandLine = CopyCommandLine(copy, handOver);
     char line[2 * kFolderTextSize + 64];
@@ -168,8 +179,8 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     // Started in its own folder, so that it holds no handle on the installation folder.
-    if (!CreateProcessA(copy.c_str(), line, nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup,
-                        &process)) {
+    if (!CreateProcessA(copy.c_str(), line, nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
         DeleteFileA(copy.c_str());
         RemoveDirectoryA(folder.c_str());
         return -1;
@@ -198,7 +209,8 @@ void HandBackStatus(const UninstallArguments& arguments, UninstallStatus status)
 }
 
 void WaitForOriginal(const UninstallArguments& arguments) {
-    HANDLE original = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(arguments.originalProcess));
+    HANDLE original =
+        reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(arguments.originalProcess));
     // Bounded: an original that hangs must not keep the copy alive for ever.
     WaitForSingleObject(original, 30000);
     CloseHandle(original);
@@ -210,5 +222,6 @@ void ScheduleOwnDeletion() {
     ScheduleDeletion(self);
     std::string folder = OwnFolder();
     // Windows 95, 98 and Me cannot remove a folder at restart; only the NT line schedules it.
-    if (!IsConsumerWindows() && !folder.empty()) ScheduleDeletion(folder.substr(0, folder.size() - 1));
+    if (!IsConsumerWindows() && !folder.empty())
+        ScheduleDeletion(folder.substr(0, folder.size() - 1));
 }

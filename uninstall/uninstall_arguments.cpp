@@ -54,8 +54,10 @@ UninstallArguments ParseUninstallArguments(const char* commandLine) {
     bool handoff = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (SameNoCase(word, "/silent")) arguments.silent = true;
-        else if (SameNoCase(word, "/removesettings")) arguments.removeSettings = true;
+        if (SameNoCase(word, "/silent"))
+            arguments.silent = true;
+        else if (SameNoCase(word, "/removesettings"))
+            arguments.removeSettings = true;
         else if (word.size() > 9 && SameNoCase(word.substr(0, 9), "/handoff=")) {
             std::string value = word.substr(9);
             std::size_t comma = value.find(',');

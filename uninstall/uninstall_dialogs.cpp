@@ -13,7 +13,8 @@ INT_PTR CALLBACK ConfirmProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            SetDlgItemTextA(dialog, IDC_QUESTION, LoadUninstallText(IDS_UNINSTALL_QUESTION).c_str());
+            SetDlgItemTextA(dialog, IDC_QUESTION,
+                            LoadUninstallText(IDS_UNINSTALL_QUESTION).c_str());
             SetFocus(GetDlgItem(dialog, IDNO));
             return FALSE;  // the focus is set
         case WM_COMMAND: {
@@ -31,14 +32,16 @@ INT_PTR CALLBACK ConfirmProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 std::string LoadUninstallText(int id) {
     char text[1024];
-    if (LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text) <= 0) return "";
+    if (LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text) <= 0)
+        return "";
     return text;
 }
 
 bool ConfirmRemoval(bool* removeSettings) {
     *removeSettings = false;
-    INT_PTR answer = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONFIRM_REMOVAL),
-                                     nullptr, ConfirmProc, reinterpret_cast<LPARAM>(removeSettings));
+    INT_PTR answer =
+        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONFIRM_REMOVAL), nullptr,
+                        ConfirmProc, reinterpret_cast<LPARAM>(removeSettings));
     return answer == IDYES;
 }
 
@@ -55,14 +58,16 @@ void ShowUninstallMessage(const std::string& text, bool warning) {
 
 std::string FinalMessage(const UninstallReport& report, bool haveRecord, bool settingsKept) {
     char removed[512];
-    std::snprintf(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(), report.RemovedCount());
+    std::snprintf(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
+                  report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
     if (settingsKept) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
     if (report.AnyKept()) {
         text += "\n\n" + LoadUninstallText(IDS_KEPT_HEADING);
         const std::vector<std::string>& kept = report.KeptItems();
-        for (std::size_t i = 0; i < kept.size() && i < kListedKeptItems; ++i) text += "\n- " + kept[i];
+        for (std::size_t i = 0; i < kept.size() && i < kListedKeptItems; ++i)
+            text += "\n- " + kept[i];
         if (kept.size() > kListedKeptItems) {
             char more[64];
             std::snprintf(more, sizeof more, "\n- ... und %u weitere",

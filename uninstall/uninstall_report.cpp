@@ -12,7 +12,9 @@ void UninstallReport::Kept(const std::string& item, const char* reason) {
     m_kept.push_back(item + " (" + reason + ")");
 }
 
-void UninstallReport::Note(const std::string& text) { m_notes.push_back(text); }
+void UninstallReport::Note(const std::string& text) {
+    m_notes.push_back(text);
+}
 
 void AppendUninstallLog(const std::string& message) {
     char path[kFolderTextSize];

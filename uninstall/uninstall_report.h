@@ -10,7 +10,8 @@ constexpr const char* kUninstallLogName = "Fotoquill_Uninstall.log";
 class UninstallReport {
 public:
     void Removed() { ++m_removed; }
-    // An item that stays although it is the setup's: changed, in use, or refused. Counts for status 3.
+    // An item that stays although it is the setup's: changed, in use, or refused. Counts for
+    // status 3.
     void Kept(const std::string& item, const char* reason);
     // A remark that changes no status (no record found, settings kept on purpose).
     void Note(const std::string& text);

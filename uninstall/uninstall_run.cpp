@@ -38,8 +38,8 @@ std::string LineNumberText(int number) {
 }
 }  // namespace
 
-Uninstallation::Uninstallation(const UninstallArguments& arguments, const std::string& installFolder,
-                               bool inPlace)
+Uninstallation::Uninstallation(const UninstallArguments& arguments,
+                               const std::string& installFolder, bool inPlace)
     : m_arguments(arguments), m_inPlace(inPlace) {
     m_context.installFolder = installFolder;
     if (!installFolder.empty() && installFolder.back() != '\\') m_context.installFolder += '\\';
@@ -58,8 +58,9 @@ void Uninstallation::ReadRecord() {
     std::string path = m_context.installFolder + kInstallRecordName;
     std::string text;
     std::vector<RefusedEntry> refused;
-    m_context.haveRecord = ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
-                           ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused);
+    m_context.haveRecord =
+        ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
+        ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused);
     if (!m_context.haveRecord) {
         m_context.record = InstallRecord{};
         return;
@@ -113,12 +114,15 @@ UninstallStatus Uninstallation::Run() {
     if (m_inPlace) m_report.Kept(m_context.installFolder + kUninstallerName, "l\xE4uft noch");
     m_removalRan = true;
 
-    UninstallStatus status = m_report.AnyKept() ? UninstallStatus::ItemsKept : UninstallStatus::Removed;
+    UninstallStatus status =
+        m_report.AnyKept() ? UninstallStatus::ItemsKept : UninstallStatus::Removed;
     m_report.WriteLog(static_cast<int>(status));
     if (!m_arguments.silent) {
         bool settingsKept = false;
-        for (const std::string& note : m_report.Notes()) settingsKept = settingsKept || note.rfind("Einstellungen", 0) == 0;
-        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord, settingsKept), m_report.AnyKept());
+        for (const std::string& note : m_report.Notes())
+            settingsKept = settingsKept || note.rfind("Einstellungen", 0) == 0;
+        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord, settingsKept),
+                             m_report.AnyKept());
     }
     return status;
 }

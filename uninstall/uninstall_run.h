@@ -13,7 +13,8 @@ class Uninstallation {
 public:
     // installFolder: with a final backslash. inPlace: the program runs from the
     // installation itself (no copy could be made), so its own file has to stay.
-    Uninstallation(const UninstallArguments& arguments, const std::string& installFolder, bool inPlace);
+    Uninstallation(const UninstallArguments& arguments, const std::string& installFolder,
+                   bool inPlace);
 
     // The install lock, the viewer check, the record, the confirmation, the removal,
     // the log and the final message. The lock stays held until the object ends.

@@ -29,7 +29,9 @@ InstallRecord SampleRecord() {
     return record;
 }
 
-std::string Record(const std::string& lines) { return "Fotoquill install record 1\r\n" + lines; }
+std::string Record(const std::string& lines) {
+    return "Fotoquill install record 1\r\n" + lines;
+}
 
 TEST(InstallRecord, WrittenRecordReadsBackWhole) {
     InstallRecord written = SampleRecord();
@@ -50,7 +52,8 @@ TEST(InstallRecord, NoHeaderIsNoRecord) {
     InstallRecord read;
     std::vector<RefusedEntry> refused;
     EXPECT_FALSE(ParseInstallRecord("", kFolder, &read, &refused));
-    EXPECT_FALSE(ParseInstallRecord("folder\tC:\\Programme\\Foto quill\\\r\n", kFolder, &read, &refused));
+    EXPECT_FALSE(
+        ParseInstallRecord("folder\tC:\\Programme\\Foto quill\\\r\n", kFolder, &read, &refused));
     EXPECT_FALSE(ParseInstallRecord("Fotoquill install record 2\r\n", kFolder, &read, &refused));
     EXPECT_TRUE(ParseInstallRecord("Fotoquill install record 1", kFolder, &read, &refused));
 }
@@ -122,17 +125,18 @@ TEST(InstallRecord, WhereEntriesMayLie) {
         std::string line;
         bool accepted;
     } cases[] = {
-        {"folder\t" + kFolder, true},                    // the installation itself
-        {"folder\tC:\\Programme\\", true},               // a level of its chain
-        {"folder\t" + kFolder + "Plugins", true},        // below it, backslash added
+        {"folder\t" + kFolder, true},              // the installation itself
+        {"folder\tC:\\Programme\\", true},         // a level of its chain
+        {"folder\t" + kFolder + "Plugins", true},  // below it, backslash added
         {"folder\t" + settings, true},
         {"folder\tD:\\Daten\\", true},
-        {"folder\tD:\\Daten\\Fotos\\", false},           // beside the settings folder
+        {"folder\tD:\\Daten\\Fotos\\", false},  // beside the settings folder
         {"settings\t" + settings + "fqshow32.ini", true},
         {"settings\t" + settings + "FQSHOW32.INI", true},
         {"settings\t" + kFolder + "fqshow32.ini", true},
         {"settings\tD:\\Daten\\fqshow32.ini", false},
-        {"file\t1\t0000000000000000\t" + settings + "fqshow32.exe", false},  // payload only in the installation
+        {"file\t1\t0000000000000000\t" + settings + "fqshow32.exe",
+         false},  // payload only in the installation
         {"file\t1\t0000000000000000\tc:\\programme\\FOTO QUILL\\fqshow32.exe", true},
         {"file\t1\t0000000000000000\tC:\\Programme\\Foto quill\\Help\\\xC4nderungen.chm", true},
     };
@@ -186,7 +190,7 @@ TEST(InstallRecord, ReinstallKeepsWhatStoodBeforeTheFirstInstall) {
     EXPECT_EQ(merged.values[0].previous, "jpegfile");
     EXPECT_FALSE(merged.values[1].keyExisted);  // png: absent before the first install
     EXPECT_FALSE(merged.values[1].valueExisted);
-    EXPECT_TRUE(merged.values[2].keyExisted);   // gif: ours already, without a record
+    EXPECT_TRUE(merged.values[2].keyExisted);  // gif: ours already, without a record
     EXPECT_FALSE(merged.values[2].valueExisted);
     EXPECT_EQ(merged.values[3].previous, "giffile");
     EXPECT_TRUE(merged.createdKeys.empty());

@@ -19,19 +19,31 @@ TEST(UninstallValues, OnlyWhatStillNamesUsIsGivenBack) {
         const RecordedValue* recorded;
         ValueAction action;
     } cases[] = {
-        {"ours, previous recorded", ValuePlace::Machine, true, "Fotoquill.jpg", &jpegfile, ValueAction::Restore},
-        {"ours in other case", ValuePlace::UserProgId, true, "FOTOQUILL.JPG", &jpegfile, ValueAction::Restore},
-        {"ours, none stood there", ValuePlace::Machine, true, "Fotoquill.jpg", &none, ValueAction::Delete},
-        {"empty previous is never written", ValuePlace::Machine, true, "Fotoquill.jpg", &empty, ValueAction::Delete},
-        {"previous naming us counts as none", ValuePlace::Machine, true, "Fotoquill.jpg", &ours, ValueAction::Delete},
-        {"taken over since", ValuePlace::Machine, true, "IrfanView.jpg", &jpegfile, ValueAction::Leave},
+        {"ours, previous recorded", ValuePlace::Machine, true, "Fotoquill.jpg", &jpegfile,
+         ValueAction::Restore},
+        {"ours in other case", ValuePlace::UserProgId, true, "FOTOQUILL.JPG", &jpegfile,
+         ValueAction::Restore},
+        {"ours, none stood there", ValuePlace::Machine, true, "Fotoquill.jpg", &none,
+         ValueAction::Delete},
+        {"empty previous is never written", ValuePlace::Machine, true, "Fotoquill.jpg", &empty,
+         ValueAction::Delete},
+        {"previous naming us counts as none", ValuePlace::Machine, true, "Fotoquill.jpg", &ours,
+         ValueAction::Delete},
+        {"taken over since", ValuePlace::Machine, true, "IrfanView.jpg", &jpegfile,
+         ValueAction::Leave},
         {"gone already", ValuePlace::Machine, false, "", &jpegfile, ValueAction::Leave},
-        {"no record: ours deleted", ValuePlace::Machine, true, "Fotoquill.jpg", nullptr, ValueAction::Delete},
-        {"no record: foreign kept", ValuePlace::UserProgId, true, "jpegfile", nullptr, ValueAction::Leave},
-        {"XP default with record", ValuePlace::UserDefault, true, "", &userDefault, ValueAction::Restore},
-        {"XP default changed since", ValuePlace::UserDefault, true, "y", &userDefault, ValueAction::Leave},
-        {"XP default without record", ValuePlace::UserDefault, true, "", nullptr, ValueAction::Leave},
-        {"user choice has no value", ValuePlace::UserChoice, true, "Fotoquill.jpg", nullptr, ValueAction::Leave},
+        {"no record: ours deleted", ValuePlace::Machine, true, "Fotoquill.jpg", nullptr,
+         ValueAction::Delete},
+        {"no record: foreign kept", ValuePlace::UserProgId, true, "jpegfile", nullptr,
+         ValueAction::Leave},
+        {"XP default with record", ValuePlace::UserDefault, true, "", &userDefault,
+         ValueAction::Restore},
+        {"XP default changed since", ValuePlace::UserDefault, true, "y", &userDefault,
+         ValueAction::Leave},
+        {"XP default without record", ValuePlace::UserDefault, true, "", nullptr,
+         ValueAction::Leave},
+        {"user choice has no value", ValuePlace::UserChoice, true, "Fotoquill.jpg", nullptr,
+         ValueAction::Leave},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -40,7 +52,8 @@ TEST(UninstallValues, OnlyWhatStillNamesUsIsGivenBack) {
 }
 
 TEST(UninstallFolders, ShellFoldersRootsAndTheirParentsStay) {
-    const std::vector<std::string> shell = {"C:\\Program Files\\", "C:\\users\\eva\\Desktop\\", "C:\\windows\\"};
+    const std::vector<std::string> shell = {"C:\\Program Files\\", "C:\\users\\eva\\Desktop\\",
+                                            "C:\\windows\\"};
     EXPECT_TRUE(IsProtectedFolder("C:\\", shell));
     EXPECT_TRUE(IsProtectedFolder("\\\\nas\\share\\", shell));
     EXPECT_TRUE(IsProtectedFolder("c:\\program files", shell));
@@ -58,7 +71,8 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     EXPECT_FALSE(plain.removeSettings);
     EXPECT_FALSE(plain.isCopy);
     // A switch inside the program's own path or glued to another word does not count.
-    UninstallArguments path = ParseUninstallArguments("\"C:\\x /silent\\fq_uninstall.exe\" /silentx");
+    UninstallArguments path =
+        ParseUninstallArguments("\"C:\\x /silent\\fq_uninstall.exe\" /silentx");
     EXPECT_FALSE(path.silent);
 
     UninstallArguments copy;
@@ -77,8 +91,9 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     EXPECT_EQ(read.installFolder, copy.installFolder);
 
     // Half a hand-over is none: the program then acts as the original.
-    for (const char* line : {"x /handoff=1a4 \"/folder=C:\\F\\\"", "x /handoff=1a4,zz \"/folder=C:\\F\\\"",
-                             "x /handoff=1a4,2", "x /handoff=123456789,1 /folder=C:\\F\\"}) {
+    for (const char* line :
+         {"x /handoff=1a4 \"/folder=C:\\F\\\"", "x /handoff=1a4,zz \"/folder=C:\\F\\\"",
+          "x /handoff=1a4,2", "x /handoff=123456789,1 /folder=C:\\F\\"}) {
         SCOPED_TRACE(line);
         UninstallArguments broken = ParseUninstallArguments(line);
         EXPECT_FALSE(broken.isCopy);

@@ -32,7 +32,8 @@ DWORD FindCopy(DWORD original) {
         DWORD found = 0;
         for (BOOL more = Process32First(processes, &entry); more && found == 0;
              more = Process32Next(processes, &entry)) {
-            if (lstrcmpiA(entry.szExeFile, "fq_uninstall.exe") == 0 && entry.th32ProcessID != original)
+            if (lstrcmpiA(entry.szExeFile, "fq_uninstall.exe") == 0 &&
+                entry.th32ProcessID != original)
                 found = entry.th32ProcessID;
         }
         CloseHandle(processes);
@@ -53,7 +54,8 @@ protected:
     void SetUp() override {
         m_folder = FreshFolder("interactive") + "\\Fotoquill\\";
         m_before = TakeSnapshot();
-        ProcessResult run = RunSetup("/silent \"/folder=" + m_folder + "\" /desktop=1 /assoc=1", "C:\\e2e");
+        ProcessResult run =
+            RunSetup("/silent \"/folder=" + m_folder + "\" /desktop=1 /assoc=1", "C:\\e2e");
         ASSERT_EQ(run.exitCode, 0u);
     }
 
@@ -77,7 +79,10 @@ protected:
     void ExpectConfirmation(const MessageBoxSeen& box, const char* picture) {
         ASSERT_NE(box.window, nullptr) << "no confirmation";
         EXPECT_EQ(box.caption, kCaption);
-        EXPECT_NE(box.text.find("M\xF6" "chten Sie Fotoquill"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("M\xF6"
+                                "chten Sie Fotoquill"),
+                  std::string::npos)
+            << box.text;
         EXPECT_EQ(box.focusedButton, IDNO);
         HWND settings = GetDlgItem(box.window, kSettingsBox);
         ASSERT_NE(settings, nullptr);
@@ -110,7 +115,8 @@ TEST_F(UninstallWindows, NoByEnterChangesNothingThenYesWithSettingsRemovesAll) {
     MessageBoxSeen done = WaitForMessageBox(m_copy, 30000);
     ASSERT_NE(done.window, nullptr) << "no final message";
     EXPECT_EQ(done.caption, kCaption);
-    EXPECT_NE(done.text.find("Fotoquill wurde von Ihrem Computer entfernt"), std::string::npos) << done.text;
+    EXPECT_NE(done.text.find("Fotoquill wurde von Ihrem Computer entfernt"), std::string::npos)
+        << done.text;
     EXPECT_EQ(done.text.find("Nicht entfernt"), std::string::npos) << done.text;
     EXPECT_EQ(done.text.find("Einstellungen wurden behalten"), std::string::npos) << done.text;
     SaveWindowImage(done.window, PictureFolder() + "uninstall-done.bmp");
@@ -128,8 +134,8 @@ public:
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "Fotoquill";
         RegisterClassA(&windowClass);
-        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     }
     ~ViewerWindow() { Close(); }
     void Close() {
@@ -157,10 +163,12 @@ TEST_F(UninstallWindows, RunningViewerIsAskedForThenChangedFileIsListed) {
     ASSERT_TRUE(AnswerMessageBox(box.window, IDYES));
     MessageBoxSeen done = WaitForMessageBox(m_copy, 30000);
     ASSERT_NE(done.window, nullptr) << "no final message";
-    EXPECT_NE(done.text.find("Nicht entfernt:\n- " + m_folder + "fq_about.txt (seit der Installation ge\xE4ndert)"),
+    EXPECT_NE(done.text.find("Nicht entfernt:\n- " + m_folder +
+                             "fq_about.txt (seit der Installation ge\xE4ndert)"),
               std::string::npos)
         << done.text;
-    EXPECT_NE(done.text.find("Ihre Einstellungen wurden behalten."), std::string::npos) << done.text;
+    EXPECT_NE(done.text.find("Ihre Einstellungen wurden behalten."), std::string::npos)
+        << done.text;
     SaveWindowImage(done.window, PictureFolder() + "uninstall-kept.bmp");
     AnswerWithEnter(done.window);
     EXPECT_EQ(ExitStatus(), 3u);

@@ -27,7 +27,8 @@ std::string ValueText(DWORD type, const std::vector<BYTE>& data, DWORD size) {
     return hex;
 }
 
-void DumpKey(HKEY root, const std::string& rootName, const std::string& path, MachineSnapshot* lines) {
+void DumpKey(HKEY root, const std::string& rootName, const std::string& path,
+             MachineSnapshot* lines) {
     // Wine's own settings change by themselves; Wow6432Node links back to its parent.
     std::string lower = Lower(path);
     if (lower == "software\\wine" || lower.find("wow6432node") != std::string::npos) return;
@@ -41,13 +42,15 @@ void DumpKey(HKEY root, const std::string& rootName, const std::string& path, Ma
         DWORD type = 0;
         std::vector<BYTE> data(65536);
         DWORD dataSize = static_cast<DWORD>(data.size());
-        LONG status = RegEnumValueA(key, index, valueName, &nameSize, nullptr, &type, data.data(), &dataSize);
+        LONG status =
+            RegEnumValueA(key, index, valueName, &nameSize, nullptr, &type, data.data(), &dataSize);
         if (status == ERROR_MORE_DATA) {
             lines->push_back("value " + name + "|" + valueName + "=(too long)");
             continue;
         }
         if (status != ERROR_SUCCESS) {
-            if (status != ERROR_NO_MORE_ITEMS) lines->push_back("key " + name + " (unreadable values)");
+            if (status != ERROR_NO_MORE_ITEMS)
+                lines->push_back("key " + name + " (unreadable values)");
             break;
         }
         lines->push_back("value " + name + "|" + valueName + "=" + ValueText(type, data, dataSize));
@@ -56,7 +59,8 @@ void DumpKey(HKEY root, const std::string& rootName, const std::string& path, Ma
     for (DWORD index = 0;; ++index) {
         char child[1024];
         DWORD childSize = sizeof child;
-        if (RegEnumKeyExA(key, index, child, &childSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        if (RegEnumKeyExA(key, index, child, &childSize, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
             break;
         children.push_back(child);
     }
@@ -64,7 +68,8 @@ void DumpKey(HKEY root, const std::string& rootName, const std::string& path, Ma
     for (const std::string& child : children) DumpKey(root, rootName, path + "\\" + child, lines);
 }
 
-void ListFiles(const std::string& folder, const std::vector<std::string>& skipped, MachineSnapshot* lines) {
+void ListFiles(const std::string& folder, const std::vector<std::string>& skipped,
+               MachineSnapshot* lines) {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return;
@@ -75,7 +80,8 @@ void ListFiles(const std::string& folder, const std::vector<std::string>& skippe
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             path += "\\";
             bool skip = false;
-            for (const std::string& folderSkipped : skipped) skip = skip || Lower(path) == folderSkipped;
+            for (const std::string& folderSkipped : skipped)
+                skip = skip || Lower(path) == folderSkipped;
             if (skip) continue;
             lines->push_back("file " + path);
             ListFiles(path, skipped, lines);
@@ -104,8 +110,10 @@ MachineSnapshot TakeSnapshot() {
 std::vector<std::string> Difference(const MachineSnapshot& before, const MachineSnapshot& after) {
     std::vector<std::string> gone;
     std::vector<std::string> added;
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                        std::back_inserter(gone));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(added));
     std::vector<std::string> result;
     for (const std::string& line : gone) result.push_back("-" + line);
     for (const std::string& line : added) result.push_back("+" + line);
@@ -120,7 +128,8 @@ void WaitForUninstallers() {
         PROCESSENTRY32 entry = {};
         entry.dwSize = sizeof entry;
         bool running = false;
-        for (BOOL more = Process32First(processes, &entry); more; more = Process32Next(processes, &entry)) {
+        for (BOOL more = Process32First(processes, &entry); more;
+             more = Process32Next(processes, &entry)) {
             if (lstrcmpiA(entry.szExeFile, "fq_uninstall.exe") != 0) continue;
             running = true;
             HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);

@@ -39,7 +39,8 @@ std::string UninstallLogPath() {
 void SetMachineValue(const std::string& key, const char* value) {
     HKEY handle = nullptr;
     ASSERT_EQ(RegCreateKeyA(HKEY_LOCAL_MACHINE, key.c_str(), &handle), ERROR_SUCCESS);
-    RegSetValueExA(handle, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), lstrlenA(value) + 1);
+    RegSetValueExA(handle, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                   lstrlenA(value) + 1);
     RegCloseKey(handle);
 }
 
@@ -63,12 +64,14 @@ struct UninstallCase {
     std::string installArguments;
     std::string uninstallArguments;
     unsigned status;
-    std::function<void(const std::string& folder)> prepare;         // before the first snapshot
-    std::function<void(const std::string& folder)> afterInstall;    // between install and uninstall
+    std::function<void(const std::string& folder)> prepare;       // before the first snapshot
+    std::function<void(const std::string& folder)> afterInstall;  // between install and uninstall
     std::function<std::vector<std::string>(const std::string& folder)> staying;
 };
 
-void PrintTo(const UninstallCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UninstallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UninstallTable : public testing::TestWithParam<UninstallCase> {};
 
@@ -83,7 +86,8 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
     ASSERT_EQ(Install(folder, c.installArguments), 0u);
     ASSERT_TRUE(FileExists(folder + "fq_uninstall.dat"));
     if (c.afterInstall) c.afterInstall(folder);
-    EXPECT_EQ(Uninstall(folder, c.uninstallArguments), c.status) << ReadWholeFile(UninstallLogPath());
+    EXPECT_EQ(Uninstall(folder, c.uninstallArguments), c.status)
+        << ReadWholeFile(UninstallLogPath());
 
     std::vector<std::string> expected = c.staying ? c.staying(folder) : std::vector<std::string>{};
     std::sort(expected.begin(), expected.end());
@@ -92,8 +96,10 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
 }
 
 const std::vector<UninstallCase> kVistaCases = {
-    {"dedicated", "/desktop=1 /thumbs=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
-    {"allusers", "/desktop=1 /group=1 /allusers=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
+    {"dedicated", "/desktop=1 /thumbs=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved,
+     nullptr, nullptr, nullptr},
+    {"allusers", "/desktop=1 /group=1 /allusers=1", "/silent /removesettings", kRemoved, nullptr,
+     nullptr, nullptr},
     {"shared_parent", "/desktop=1", "/silent /removesettings", kRemoved,
      // The user's own files share the folder: they and the folder stay.
      [](const std::string& folder) {
@@ -127,7 +133,9 @@ const std::vector<UninstallCase> kVistaCases = {
      }},
     {"installed_twice", "/group=1 /assoc=1", "/silent /removesettings", kRemoved,
      [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.png", "pngfile"); },
-     [](const std::string& folder) { EXPECT_EQ(Install(folder, "/desktop=1 /thumbs=1 /assoc=2"), 0u); },
+     [](const std::string& folder) {
+         EXPECT_EQ(Install(folder, "/desktop=1 /thumbs=1 /assoc=2"), 0u);
+     },
      nullptr},
     {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
      [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
@@ -136,13 +144,13 @@ const std::vector<UninstallCase> kVistaCases = {
          return std::vector<std::string>{line, line + "fq_about.txt (13)"};
      }},
     {"settings_kept", "/ini=%APPDATA%\\Fotoquill", "/silent", kRemoved,
-     [](const std::string&) { RemoveTree(AppData() + "\\Fotoquill"); },
-     nullptr,
+     [](const std::string&) { RemoveTree(AppData() + "\\Fotoquill"); }, nullptr,
      [](const std::string& folder) {
          std::string settings = AppData() + "\\Fotoquill\\";
          std::vector<std::string> lines = {"+file " + folder, "+file " + settings};
          for (const std::string& file : {folder + "fqshow32.ini", settings + "fqshow32.ini"}) {
-             HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+             HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, 0, nullptr);
              DWORD size = GetFileSize(handle, nullptr);
              CloseHandle(handle);
              lines.push_back("+file " + file + " (" + std::to_string(size) + ")");
@@ -152,7 +160,8 @@ const std::vector<UninstallCase> kVistaCases = {
     {"settings_removed", "/ini=%APPDATA%\\Fotoquill", "/silent /removesettings", kRemoved,
      [](const std::string&) { RemoveTree(AppData() + "\\Fotoquill"); }, nullptr, nullptr},
     {"missing_record", "/desktop=1 /group=1", "/silent /removesettings", kRemoved, nullptr,
-     [](const std::string& folder) { DeleteFileA((folder + "fq_uninstall.dat").c_str()); }, nullptr},
+     [](const std::string& folder) { DeleteFileA((folder + "fq_uninstall.dat").c_str()); },
+     nullptr},
     {"hostile_record", "/assoc=1", "/silent /removesettings", kItemsKept,
      [](const std::string&) {
          CreateDirectoryA("C:\\e2e\\victims", nullptr);
@@ -167,7 +176,9 @@ const std::vector<UninstallCase> kVistaCases = {
          record += std::string(entry) + "C:\\e2e\\victims\\keep.txt\r\n";
          record += std::string(entry) + folder + "..\\..\\victims\\keep.txt\r\n";
          record += std::string(entry) + "%SystemDrive%\\e2e\\victims\\keep.txt\r\n";
-         record += "folder\tC:\\\r\nfolder\tC:\\e2e\\victims\\\r\nsettings\tC:\\e2e\\victims\\fqshow32.ini\r\n";
+         record +=
+             "folder\tC:\\\r\nfolder\tC:\\e2e\\victims\\\r\nsettings\tC:\\e2e\\victims\\fqshow32."
+             "ini\r\n";
          record += "file\t1\t0000000000000000\t" + folder + std::string(3000, 'x') + "\r\n";
          record += "value\tmachine\tjpg\t1\t1\tFotoquill.jpg\r\n";
          WriteWholeFile(folder + "fq_uninstall.dat", record);
@@ -176,22 +187,31 @@ const std::vector<UninstallCase> kVistaCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Vista, UninstallTable, testing::ValuesIn(kVistaCases),
-                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UninstallCase>& info) {
+                             return info.param.name;
+                         });
 
 const std::vector<UninstallCase> kXpCases = {
-    {"per_user", "/desktop=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr, nullptr, nullptr},
+    {"per_user", "/desktop=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     nullptr, nullptr},
     {"all_users", "/assoc=2 /assocallusers", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); }, nullptr, nullptr},
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); },
+     nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Xp, UninstallTable, testing::ValuesIn(kXpCases),
-                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UninstallCase>& info) {
+                             return info.param.name;
+                         });
 
 const std::vector<UninstallCase> kOlderCases = {
     {"machine_wide", "/desktop=1 /group=1 /assoc=2", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); }, nullptr, nullptr},
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); },
+     nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Older, UninstallTable, testing::ValuesIn(kOlderCases),
-                         [](const testing::TestParamInfo<UninstallCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UninstallCase>& info) {
+                             return info.param.name;
+                         });
 
 // A log that names what stayed and why, in the setup log's format.
 TEST(UninstallLog, ListsChangedFilesAndRefusedEntries) {
@@ -203,11 +223,15 @@ TEST(UninstallLog, ListsChangedFilesAndRefusedEntries) {
     WriteWholeFile(folder + "fq_uninstall.dat", record + "folder\tC:\\\r\n");
     EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kItemsKept);
     std::string log = ReadWholeFile(UninstallLogPath());
-    EXPECT_NE(log.find("Nicht entfernt: " + folder + "Html\\frame.html (seit der Installation ge\xE4ndert)"),
-              std::string::npos) << log;
+    EXPECT_NE(log.find("Nicht entfernt: " + folder +
+                       "Html\\frame.html (seit der Installation ge\xE4ndert)"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("Zeile"), std::string::npos) << log;
     EXPECT_NE(log.find("Laufwerkswurzel"), std::string::npos) << log;
-    EXPECT_NE(log.find("Status 3\r\n------------------------------------------------\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Status 3\r\n------------------------------------------------\r\n"),
+              std::string::npos)
+        << log;
     RemoveTree(folder);
 }
 
@@ -231,8 +255,8 @@ TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     PROCESS_INFORMATION viewer = {};
     std::string viewerPath = folder + "fqshow32.exe";
     std::string line = "\"" + viewerPath + "\"";
-    ASSERT_TRUE(CreateProcessA(viewerPath.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &viewer));
+    ASSERT_TRUE(CreateProcessA(viewerPath.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &viewer));
     for (int i = 0; i < 100 && FindWindowA("Fotoquill", nullptr) == nullptr; ++i) Sleep(50);
     ASSERT_NE(FindWindowA("Fotoquill", nullptr), nullptr);
     EXPECT_EQ(Uninstall(folder, "/silent"), kViewerRunning);
@@ -258,5 +282,66 @@ TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     RemoveDirectoryA(folder.c_str());
     EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
     RemoveTree(base);
+}
+std::string Lowered(std::string text) {
+    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return text;
+}
+
+// What is to be deleted at the next restart: WININIT.INI's "NUL=" lines on 95/98/Me, the
+// pending renames without a target on the NT line.
+std::vector<std::string> ScheduledDeletions() {
+    std::vector<std::string> paths;
+    if (GetVersion() & 0x80000000UL) {
+        char windows[MAX_PATH];
+        GetWindowsDirectoryA(windows, sizeof windows);
+        std::string text = ReadWholeFile(std::string(windows) + "\\WININIT.INI");
+        std::size_t at = 0;
+        while ((at = text.find("NUL=", at)) != std::string::npos) {
+            std::size_t end = text.find_first_of("\r\n", at);
+            paths.push_back(text.substr(at + 4, end - at - 4));
+            at = end;
+        }
+        return paths;
+    }
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\Session Manager", 0,
+                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return paths;
+    std::vector<char> data(65536);
+    DWORD size = static_cast<DWORD>(data.size());
+    if (RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr,
+                         reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS) {
+        // Pairs of source and target ("\\??\\" paths); an empty target deletes.
+        std::vector<std::string> texts;
+        for (std::size_t at = 0; at < size; at += texts.back().size() + 1)
+            texts.push_back(std::string(data.data() + at, strnlen(data.data() + at, size - at)));
+        for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
+            if (texts[i].compare(0, 4, "\\??\\") == 0 && texts[i + 1].empty())
+                paths.push_back(texts[i].substr(4));
+        }
+    }
+    RegCloseKey(key);
+    return paths;
+}
+
+// Only the working copy and its folder, both in the temporary folder, wait for the restart.
+TEST(UninstallSelf, OnlyTheCopyIsScheduledForDeletion) {
+    std::string folder = FreshFolder("self") + "\\Fotoquill\\";
+    ASSERT_EQ(Install(folder, "/group=1"), 0u);
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved);
+    EXPECT_FALSE(FolderExists(folder));
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    char shortTemp[MAX_PATH];
+    GetShortPathNameA(temp, shortTemp, sizeof shortTemp);
+    std::vector<std::string> scheduled = ScheduledDeletions();
+    ASSERT_FALSE(scheduled.empty());
+    for (const std::string& path : scheduled) {
+        std::string lower = Lowered(path);
+        bool inTemp = lower.rfind(Lowered(temp), 0) == 0 || lower.rfind(Lowered(shortTemp), 0) == 0;
+        EXPECT_TRUE(inTemp) << path;
+        EXPECT_NE(lower.find("fqu"), std::string::npos) << path;
+    }
 }
 }  // namespace
