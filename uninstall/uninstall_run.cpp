@@ -111,7 +111,15 @@ UninstallStatus Uninstallation::Run() {
     RemoveInstalledFiles(m_context);
     RemoveEmptyFolders(m_context, false);
     if (!m_context.haveRecord) m_report.Note(LoadUninstallText(IDS_NO_RECORD));
-    if (m_inPlace) m_report.Kept(m_context.installFolder + kUninstallerName, "l\xE4uft noch");
+    std::string original = m_context.installFolder + kUninstallerName;
+    if (m_inPlace) {
+        m_report.Kept(original, "l\xE4uft noch");
+        m_keepOriginal = true;
+    } else if (IsReachedThroughJunction(original)) {
+        // The end would delete it and the record; through a junction nothing goes.
+        m_report.Kept(original, "\xFC" "ber eine Junction erreicht");
+        m_keepOriginal = true;
+    }
     m_removalRan = true;
 
     UninstallStatus status =
@@ -128,7 +136,7 @@ UninstallStatus Uninstallation::Run() {
 }
 
 void Uninstallation::Finish() {
-    if (!m_removalRan || m_inPlace) return;
+    if (!m_removalRan || m_keepOriginal) return;
     UninstallReport late;
     RemovalContext context = m_context;
     context.report = &late;

@@ -33,6 +33,7 @@ private:
 
     UninstallArguments m_arguments;
     bool m_inPlace;
+    bool m_keepOriginal = false;  // the uninstaller and the record stay (in place, or a junction)
     bool m_removalRan = false;
     InstallLock m_lock;
     UninstallReport m_report;

@@ -14,6 +14,7 @@
 
 #include "common/content_hash.h"
 #include "tests/e2e/uninstall/machine_snapshot.h"
+#include "tests/support/install_checks.h"
 #include "tests/support/prefix_files.h"
 #include "tests/support/setup_runner.h"
 
@@ -343,5 +344,46 @@ TEST(UninstallSelf, OnlyTheCopyIsScheduledForDeletion) {
         EXPECT_TRUE(inTemp) << path;
         EXPECT_NE(lower.find("fqu"), std::string::npos) << path;
     }
+}
+}  // namespace
+
+namespace {
+// A folder link made the way Wine keeps one: a Unix symbolic link, which Windows programs
+// see as a reparse point (a junction).
+bool MakeFolderLink(const std::string& link, const std::string& target) {
+    char prefix[MAX_PATH] = "";
+    if (GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix) == 0) return false;
+    auto unixPath = [&](std::string path) {
+        for (char& c : path) c = c == '\\' ? '/' : c;
+        return std::string(prefix) + "/drive_c" + path.substr(2);
+    };
+    std::string line = "start.exe /wait /unix /bin/ln -s " + unixPath(target) + " " + unixPath(link);
+    ProcessResult run = RunProgram("C:\\windows\\command\\start.exe", line.substr(10), "C:\\e2e");
+    for (int i = 0; i < 40 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(50);
+    return run.started && (GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Installed through a junction: nothing is deleted through it, and each file that stays is named.
+TEST(UninstallJunction, NothingIsDeletedThroughAJunction) {
+    std::string base = FreshFolder("junction");
+    std::string target = base + "\\Ziel";
+    std::string folder = base + "\\Fotoquill\\";
+    CreateDirectoryA(target.c_str(), nullptr);
+    WriteWholeFile(target + "\\wichtig.txt", "Daten des Benutzers");
+    ASSERT_TRUE(MakeFolderLink(base + "\\Fotoquill", target));
+    DeleteFileA(UninstallLogPath().c_str());
+    ASSERT_EQ(Install(folder, ""), 0u);
+
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kItemsKept);
+    EXPECT_TRUE(FileExists(target + "\\wichtig.txt"));
+    EXPECT_TRUE(MissingPayloadFiles(target + "\\").empty());
+    EXPECT_TRUE(FileExists(target + "\\fq_uninstall.dat"));
+    std::string log = ReadWholeFile(UninstallLogPath());
+    EXPECT_NE(log.find(folder + "fqshow32.exe (\xFC" "ber eine Junction erreicht)"), std::string::npos)
+        << log;
+    RemoveDirectoryA((base + "\\Fotoquill").c_str());
+    RemoveTree(base);
 }
 }  // namespace
