@@ -204,6 +204,36 @@ INSTANTIATE_TEST_SUITE_P(Xp, UninstallTable, testing::ValuesIn(kXpCases),
                              return info.param.name;
                          });
 
+// Windows 8: "NoOpenWith" for five packaged apps. One app's class stood with the value already,
+// one without it; both keep what they had, the three the setup made go.
+void SetUserValue(const std::string& key, const char* name) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
+    if (name != nullptr) RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
+    RegCloseKey(handle);
+}
+
+const std::vector<UninstallCase> kWin8Cases = {
+    {"no_open_with", "/assoc=1", "/silent /removesettings", kRemoved,
+     [](const std::string&) {
+         SetUserValue("SOFTWARE\\Classes\\AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", "NoOpenWith");
+         SetUserValue("SOFTWARE\\Classes\\AppXk0g4vb8gvt7b93tg50ybcy892pge6jmt", nullptr);
+     },
+     [](const std::string&) {
+         HKEY key = nullptr;
+         ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\AppX6eg8h5sxqq90pv53845wmnbewywdqq5h",
+                                 0, KEY_READ, &key),
+                   ERROR_SUCCESS)
+             << "the setup wrote no NoOpenWith";
+         RegCloseKey(key);
+     },
+     nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Win8, UninstallTable, testing::ValuesIn(kWin8Cases),
+                         [](const testing::TestParamInfo<UninstallCase>& info) {
+                             return info.param.name;
+                         });
+
 const std::vector<UninstallCase> kOlderCases = {
     {"machine_wide", "/desktop=1 /group=1 /assoc=2", "/silent /removesettings", kRemoved,
      [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); },
