@@ -2,6 +2,7 @@
 // compares the registry and the file tree before the install with what is there
 // after the uninstall. The difference must be exactly what the case says stays.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/content_hash.h"
+#include "registration/shortcuts.h"
 #include "tests/e2e/uninstall/machine_snapshot.h"
 #include "tests/support/install_checks.h"
 #include "tests/support/prefix_files.h"
@@ -43,6 +45,18 @@ void SetMachineValue(const std::string& key, const char* value) {
     RegSetValueExA(handle, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
                    lstrlenA(value) + 1);
     RegCloseKey(handle);
+}
+
+std::string DesktopFolder() {
+    char folder[MAX_PATH];
+    GetSpecialFolder(CSIDL_DESKTOP, folder);
+    return folder;
+}
+
+unsigned long SizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.nFileSizeLow;
 }
 
 unsigned Install(const std::string& folder, const std::string& arguments) {
@@ -93,6 +107,14 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
     std::vector<std::string> expected = c.staying ? c.staying(folder) : std::vector<std::string>{};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Difference(before, TakeSnapshot()), expected);
+    // What rightly stayed is taken away here, so that the next row starts from a clean machine.
+    for (const std::string& line : expected) {
+        if (line.compare(0, 6, "+file ") != 0) continue;
+        std::string path = line.substr(6, line.find(" (") == std::string::npos ? std::string::npos
+                                                                                : line.find(" (") - 6);
+        if (path.back() == '\\') RemoveTree(path);
+        else DeleteFileA(path.c_str());
+    }
     RemoveTree(base);
 }
 
@@ -138,6 +160,19 @@ const std::vector<UninstallCase> kVistaCases = {
          EXPECT_EQ(Install(folder, "/desktop=1 /thumbs=1 /assoc=2"), 0u);
      },
      nullptr},
+    {"link_taken_over", "/desktop=1", "/silent /removesettings", kItemsKept, nullptr,
+     // The user pointed the desktop link elsewhere: it is no longer ours and stays.
+     [](const std::string&) {
+         CoInitialize(nullptr);
+         EXPECT_EQ(CreateLinkInFolder(DesktopFolder().c_str(), "Fotoquill.lnk",
+                                      "C:\\windows\\notepad.exe", nullptr, nullptr, -1),
+                   1);
+         CoUninitialize();
+     },
+     [](const std::string&) {
+         std::string link = DesktopFolder() + "Fotoquill.lnk";
+         return std::vector<std::string>{"+file " + link + " (" + std::to_string(SizeOf(link)) + ")"};
+     }},
     {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
      [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
      [](const std::string& folder) {
