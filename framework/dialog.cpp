@@ -1,5 +1,6 @@
 #include "framework/dialog.h"
 
+#include "framework/handler_call.h"
 #include "framework/win_app.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -53,9 +54,5 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM, LPARAM lPa
     if (message != WM_INITDIALOG) return FALSE;
     CDialog* dialog = reinterpret_cast<CDialog*>(lParam);
     if (dialog == nullptr || !dialog->AttachDialogWindow(hwnd)) return TRUE;
-    try {
-        return dialog->OnInitDialog();
-    } catch (...) {
-        return TRUE;
-    }
+    return CallHandler<BOOL>([dialog] { return dialog->OnInitDialog(); }, TRUE);
 }

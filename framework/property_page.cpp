@@ -1,5 +1,6 @@
 #include "framework/property_page.h"
 
+#include "framework/handler_call.h"
 #include "framework/property_sheet.h"
 #include "framework/win_app.h"
 
@@ -104,9 +105,5 @@ INT_PTR CALLBACK CPropertyPage::PageDialogProc(HWND hwnd, UINT message, WPARAM, 
     // A page's window is made right before the page is shown: it is the active page from now on.
     page->MarkActive();
     if (!page->AttachDialogWindow(hwnd)) return TRUE;
-    try {
-        return page->OnInitDialog();
-    } catch (...) {
-        return TRUE;
-    }
+    return CallHandler<BOOL>([page] { return page->OnInitDialog(); }, TRUE);
 }

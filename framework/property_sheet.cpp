@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/handler_call.h"
 #include "framework/property_page.h"
 #include "framework/win_app.h"
 
@@ -78,10 +79,7 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM) {
     CPropertySheet* sheet = g_starting;
     g_starting = nullptr;
     if (sheet->SubclassWindow(hwnd)) {
-        try {
-            sheet->OnInitDialog();
-        } catch (...) {
-        }
+        CallHandler<BOOL>([sheet] { return sheet->OnInitDialog(); }, FALSE);
     }
     return 0;
 }

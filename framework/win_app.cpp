@@ -1,6 +1,6 @@
 #include "framework/win_app.h"
 
-#include <commctrl.h>
+#include "framework/common_controls.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -23,8 +23,8 @@ int CWinApp::ExitInstance() {
 }
 
 BOOL CWinApp::Enable3dControls() {
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
-    return InitCommonControlsEx(&controls);
+    RegisterCommonControlClasses(GetModuleHandleA("comctl32.dll"));
+    return TRUE;
 }
 
 CWinApp* AfxGetApp() {

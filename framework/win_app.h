@@ -16,7 +16,8 @@ class CWinApp {
     virtual BOOL InitInstance();
     // The process's exit status once InitInstance has returned.
     virtual int ExitInstance();
-    // Gives dialogs the system's current control look (common controls, visual styles).
+    // Gives dialogs the system's current control look (common controls, visual styles),
+    // through the older registration where common controls predate 4.70.
     BOOL Enable3dControls();
 
     const char* m_pszAppName;

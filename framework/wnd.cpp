@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "framework/handler_call.h"
+
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 namespace {
@@ -216,11 +218,7 @@ LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam
     CWnd* wnd = FromHandlePermanent(hwnd);
     if (wnd == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
     // Nothing may unwind into the system's code that called us.
-    try {
-        return wnd->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        return 0;
-    }
+    return CallHandler<LRESULT>([=] { return wnd->Dispatch(message, wParam, lParam); }, 0);
 }
 
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

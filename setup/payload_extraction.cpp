@@ -4,7 +4,7 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
+#include <new>
 
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
@@ -77,16 +77,12 @@ int ReadFileVersion(const char* path, char* version, char* company) {
     DWORD ignored = 0;
     DWORD size = api.size(path, &ignored);
     if (size == 0) return -1;
-    std::vector<char> block;
-    try {
-        block.resize(size);
-    } catch (...) {
-        return -1;
-    }
-    if (!api.info(path, 0, size, block.data())) return -1;
+    std::unique_ptr<char[]> block(new (std::nothrow) char[size]);
+    if (!block) return -1;
+    if (!api.info(path, 0, size, block.get())) return -1;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
-    if (!api.query(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
+    if (!api.query(block.get(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
         fixedSize < sizeof(VS_FIXEDFILEINFO)) {
         return -1;
     }
@@ -96,7 +92,7 @@ int ReadFileVersion(const char* path, char* version, char* company) {
         company[0] = '\0';
         char* name = nullptr;
         UINT nameLength = 0;
-        if (api.query(block.data(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
+        if (api.query(block.get(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
                            &nameLength) &&
             name != nullptr) {
             // The string need not be terminated within the block; nameLength bounds it.

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "tests/support/prefix_files.h"
+#include "tests/windows/registration/scratch_registry.h"
+#include "tests/windows/registration/tested_release.h"
 #include "tests/windows/setup/message_box_watcher.h"
 
 namespace {
@@ -51,7 +53,33 @@ TEST(InstallDriverReporting, BlankFolderWhenSilentIsLoggedAsNotCreatable) {
     EXPECT_NE(log.find("h\xE4ndisch zu erstellen.: \r\n"), std::string::npos) << log;
 }
 
+// What a No to the question leaves for the ticked JPEG row: from Vista on every
+// class with its command and no extension taken over; on XP and older no class of
+// the per-type pass at all.
+void ExpectDeclinedAssociations() {
+    const std::string classes = "SOFTWARE\\Classes\\";
+    const std::string release = TestedRelease();
+    bool xpOrOlder = release == "winxp" || release == "win2003" || release == "win2k" ||
+                     release == "nt40" || release == "win98";
+    for (const char* suffix : {"jpg", "avi"}) {  // ticked and not ticked
+        std::string command = classes + "Fotoquill." + suffix + "\\shell\\open\\command";
+        if (xpOrOlder) {
+            EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, classes + "Fotoquill." + suffix)) << suffix;
+        } else {
+            EXPECT_EQ(TextValue(HKEY_LOCAL_MACHINE, command),
+                      "\"C:\\driver\\Fotoquill\\fqshow32.exe\" \"%1\"")
+                << suffix;
+        }
+    }
+    const std::string fileExts = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
+    for (const char* extension : {".jpg", ".jpeg", ".jpe"}) {
+        EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, classes + extension)) << extension;
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, fileExts + extension)) << extension;
+    }
+}
+
 TEST(InstallDriverQuestion, AskedOnlyInTheWizardAndANoStillInstalls) {
+    ScratchRegistry registry;
     InstallOptions options = Options("C:\\driver\\Fotoquill", 0);
     options.anyAssociation = 1;
     options.associations[26] = 1;
@@ -60,6 +88,7 @@ TEST(InstallDriverQuestion, AskedOnlyInTheWizardAndANoStillInstalls) {
     ASSERT_TRUE(watcher.Finish());
     EXPECT_EQ(watcher.caption(), kCaption);
     EXPECT_EQ(watcher.text().rfind("Sie m\xF6" "chten die aktuellen Verkn\xFCpfungen \xE4ndern", 0), 0u) << watcher.text();
+    ExpectDeclinedAssociations();
 
     options.silent = 1;
     MessageBoxWatcher silentWatcher(IDYES);
