@@ -81,7 +81,7 @@ void RemoveSettingsFiles(const RemovalContext& context) {
     for (const std::string& file : files) {
         if (!Exists(file)) continue;
         if (!context.removeSettings) {
-            context.report->Note("Einstellungen behalten: " + file);
+            context.report->SettingsKept(file);
             continue;
         }
         if (MayTouch(file, context)) DeleteFileReported(file, context.report);

@@ -56,13 +56,13 @@ void ShowUninstallMessage(const std::string& text, bool warning) {
                 MB_OK | MB_SETFOREGROUND | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
 
-std::string FinalMessage(const UninstallReport& report, bool haveRecord, bool settingsKept) {
+std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
     char removed[512];
     std::snprintf(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
                   report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
-    if (settingsKept) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
+    if (report.AnySettingsKept()) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
     if (report.AnyKept()) {
         text += "\n\n" + LoadUninstallText(IDS_KEPT_HEADING);
         const std::vector<std::string>& kept = report.KeptItems();

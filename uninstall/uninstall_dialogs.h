@@ -19,4 +19,4 @@ bool AskToCloseViewer();
 void ShowUninstallMessage(const std::string& text, bool warning);
 
 // What was removed, and each kept item with its reason (the first few, then a pointer to the log).
-std::string FinalMessage(const UninstallReport& report, bool haveRecord, bool settingsKept);
+std::string FinalMessage(const UninstallReport& report, bool haveRecord);

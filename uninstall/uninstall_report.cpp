@@ -16,6 +16,11 @@ void UninstallReport::Note(const std::string& text) {
     m_notes.push_back(text);
 }
 
+void UninstallReport::SettingsKept(const std::string& file) {
+    m_notes.push_back("Einstellungen behalten: " + file);
+    m_settingsKept = true;
+}
+
 void AppendUninstallLog(const std::string& message) {
     char path[kFolderTextSize];
     DWORD length = GetTempPathA(sizeof path, path);

@@ -13,13 +13,16 @@ public:
     // An item that stays although it is the setup's: changed, in use, or refused. Counts for
     // status 3.
     void Kept(const std::string& item, const char* reason);
-    // A remark that changes no status (no record found, settings kept on purpose).
+    // A remark that changes no status (no record found, a folder kept with the settings).
     void Note(const std::string& text);
+    // A settings file kept because nobody asked to remove it: a remark, not a fault.
+    void SettingsKept(const std::string& file);
 
     bool AnyKept() const { return !m_kept.empty(); }
     int RemovedCount() const { return m_removed; }
     const std::vector<std::string>& KeptItems() const { return m_kept; }
     const std::vector<std::string>& Notes() const { return m_notes; }
+    bool AnySettingsKept() const { return m_settingsKept; }
 
     // Appends every kept item and remark, then a closing summary, to the log.
     void WriteLog(int status) const;
@@ -28,6 +31,7 @@ private:
     int m_removed = 0;
     std::vector<std::string> m_kept;
     std::vector<std::string> m_notes;
+    bool m_settingsKept = false;
 };
 
 // Appends one entry to the uninstall log.

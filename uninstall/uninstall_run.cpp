@@ -117,7 +117,9 @@ UninstallStatus Uninstallation::Run() {
         m_keepOriginal = true;
     } else if (IsReachedThroughJunction(original)) {
         // The end would delete it and the record; through a junction nothing goes.
-        m_report.Kept(original, "\xFC" "ber eine Junction erreicht");
+        m_report.Kept(original,
+                      "\xFC"
+                      "ber eine Junction erreicht");
         m_keepOriginal = true;
     }
     m_removalRan = true;
@@ -126,11 +128,7 @@ UninstallStatus Uninstallation::Run() {
         m_report.AnyKept() ? UninstallStatus::ItemsKept : UninstallStatus::Removed;
     m_report.WriteLog(static_cast<int>(status));
     if (!m_arguments.silent) {
-        bool settingsKept = false;
-        for (const std::string& note : m_report.Notes())
-            settingsKept = settingsKept || note.rfind("Einstellungen", 0) == 0;
-        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord, settingsKept),
-                             m_report.AnyKept());
+        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord), m_report.AnyKept());
     }
     return status;
 }
