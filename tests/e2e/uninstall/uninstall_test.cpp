@@ -27,6 +27,11 @@ constexpr unsigned kNotInstalled = 2;
 constexpr unsigned kItemsKept = 3;
 constexpr unsigned kSetupRunning = 5;
 
+std::string Lowered(std::string text) {
+    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return text;
+}
+
 std::string AppData() {
     char folder[MAX_PATH] = "";
     GetEnvironmentVariableA("APPDATA", folder, sizeof folder);
@@ -110,10 +115,12 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
     // What rightly stayed is taken away here, so that the next row starts from a clean machine.
     for (const std::string& line : expected) {
         if (line.compare(0, 6, "+file ") != 0) continue;
-        std::string path = line.substr(6, line.find(" (") == std::string::npos ? std::string::npos
-                                                                                : line.find(" (") - 6);
-        if (path.back() == '\\') RemoveTree(path);
-        else DeleteFileA(path.c_str());
+        std::string path = line.substr(
+            6, line.find(" (") == std::string::npos ? std::string::npos : line.find(" (") - 6);
+        if (path.back() == '\\')
+            RemoveTree(path);
+        else
+            DeleteFileA(path.c_str());
     }
     RemoveTree(base);
 }
@@ -171,7 +178,8 @@ const std::vector<UninstallCase> kVistaCases = {
      },
      [](const std::string&) {
          std::string link = DesktopFolder() + "Fotoquill.lnk";
-         return std::vector<std::string>{"+file " + link + " (" + std::to_string(SizeOf(link)) + ")"};
+         return std::vector<std::string>{"+file " + link + " (" + std::to_string(SizeOf(link)) +
+                                         ")"};
      }},
     {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
      [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
@@ -244,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Xp, UninstallTable, testing::ValuesIn(kXpCases),
 void SetUserValue(const std::string& key, const char* name) {
     HKEY handle = nullptr;
     ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
-    if (name != nullptr) RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
+    if (name != nullptr)
+        RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
     RegCloseKey(handle);
 }
 
@@ -256,8 +265,9 @@ const std::vector<UninstallCase> kWin8Cases = {
      },
      [](const std::string&) {
          HKEY key = nullptr;
-         ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\AppX6eg8h5sxqq90pv53845wmnbewywdqq5h",
-                                 0, KEY_READ, &key),
+         ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER,
+                                 "SOFTWARE\\Classes\\AppX6eg8h5sxqq90pv53845wmnbewywdqq5h", 0,
+                                 KEY_READ, &key),
                    ERROR_SUCCESS)
              << "the setup wrote no NoOpenWith";
          RegCloseKey(key);
@@ -278,6 +288,28 @@ INSTANTIATE_TEST_SUITE_P(Older, UninstallTable, testing::ValuesIn(kOlderCases),
                          [](const testing::TestParamInfo<UninstallCase>& info) {
                              return info.param.name;
                          });
+
+// Without a record: every key of ours and every value naming one of our classes goes; what
+// cannot be proven ours (the extension keys the setup made) stays, and nothing is restored.
+TEST(UninstallWithoutRecord, NothingOfOursIsLeftInTheRegistry) {
+    std::string base = FreshFolder("no_record");
+    std::string folder = base + "\\Fotoquill\\";
+    SetMachineValue("SOFTWARE\\Classes\\.png", "pngfile");
+    ASSERT_EQ(Install(folder, "/desktop=1 /assoc=2"), 0u);
+    ASSERT_TRUE(DeleteFileA((folder + "fq_uninstall.dat").c_str()));
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved);
+    EXPECT_FALSE(FolderExists(folder));
+    for (const std::string& line : TakeSnapshot()) {
+        if (line.compare(0, 4, "file") == 0) continue;
+        EXPECT_EQ(Lowered(line).find("fotoquill"), std::string::npos) << line;
+    }
+    HKEY png = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\.png", 0, KEY_READ, &png),
+              ERROR_SUCCESS);
+    EXPECT_NE(RegQueryValueExA(png, "", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    RegCloseKey(png);
+    RemoveTree(base);
+}
 
 // A log that names what stayed and why, in the setup log's format.
 TEST(UninstallLog, ListsChangedFilesAndRefusedEntries) {
@@ -349,11 +381,6 @@ TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
     RemoveTree(base);
 }
-std::string Lowered(std::string text) {
-    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    return text;
-}
-
 // What is to be deleted at the next restart: WININIT.INI's "NUL=" lines on 95/98/Me, the
 // pending renames without a target on the NT line.
 std::vector<std::string> ScheduledDeletions() {
@@ -422,7 +449,8 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
         for (char& c : path) c = c == '\\' ? '/' : c;
         return std::string(prefix) + "/drive_c" + path.substr(2);
     };
-    std::string line = "start.exe /wait /unix /bin/ln -s " + unixPath(target) + " " + unixPath(link);
+    std::string line =
+        "start.exe /wait /unix /bin/ln -s " + unixPath(target) + " " + unixPath(link);
     ProcessResult run = RunProgram("C:\\windows\\command\\start.exe", line.substr(10), "C:\\e2e");
     for (int i = 0; i < 40 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
         Sleep(50);
@@ -446,7 +474,9 @@ TEST(UninstallJunction, NothingIsDeletedThroughAJunction) {
     EXPECT_TRUE(MissingPayloadFiles(target + "\\").empty());
     EXPECT_TRUE(FileExists(target + "\\fq_uninstall.dat"));
     std::string log = ReadWholeFile(UninstallLogPath());
-    EXPECT_NE(log.find(folder + "fqshow32.exe (\xFC" "ber eine Junction erreicht)"), std::string::npos)
+    EXPECT_NE(log.find(folder + "fqshow32.exe (\xFC"
+                                "ber eine Junction erreicht)"),
+              std::string::npos)
         << log;
     RemoveDirectoryA((base + "\\Fotoquill").c_str());
     RemoveTree(base);
