@@ -6,16 +6,14 @@
 #include "registration/association_keys.h"
 #include "registration/file_association.h"
 #include "registration/file_types.h"
+#include "registration/packaged_app_classes.h"
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
+#include "registration/registry_names.h"
 #include "registration/shortcuts.h"
 #include "registration/windows_version.h"
 
 namespace {
-constexpr const char* kFolderVerb = "Browse with &Fotoquill";
-constexpr const char* kUninstallKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fotoquill";
-
 void CreateDesktopLinks(const RegistrationTexts& texts, int desktopShortcut, int thumbnailsShortcut,
                         int allUsers) {
     if (desktopShortcut) {
@@ -30,8 +28,7 @@ void CreateDesktopLinks(const RegistrationTexts& texts, int desktopShortcut, int
 
 // Folders and drives get a context-menu entry that opens the thumbnail view.
 void WriteFolderVerb(const RegistrationTexts& texts) {
-    static const char* const kOwners[] = {"Directory", "Drive"};
-    for (const char* owner : kOwners) {
+    for (const char* owner : kFolderVerbOwners) {
         char path[kKeyPathSize];
         if (FormatBounded(path, sizeof path, "SOFTWARE\\Classes\\%s\\shell\\%s", owner,
                           kFolderVerb)) {
@@ -46,7 +43,7 @@ void WriteFolderVerb(const RegistrationTexts& texts) {
 
 // The next setup finds this installation by reading the open command back.
 void WriteViewerClass(const RegistrationTexts& texts) {
-    SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill", "Fotoquill");
+    SetDefaultText(HKEY_LOCAL_MACHINE, kViewerClassKey, "Fotoquill");
     SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\shell\\open\\command",
                    texts.openCommand);
     DeleteKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Fotoquill\\DefaultIcon");
@@ -56,7 +53,7 @@ void WriteApplicationEntry(const RegistrationTexts& texts) {
     SetDefaultText(HKEY_CLASSES_ROOT, "Applications\\fqshow32.exe\\shell\\open\\command",
                    texts.openCommand);
     RegistryKey key;
-    if (key.Open(HKEY_CLASSES_ROOT, "Applications\\fqshow32.exe", KEY_ALL_ACCESS) ==
+    if (key.Open(HKEY_CLASSES_ROOT, kApplicationEntryKey, KEY_ALL_ACCESS) ==
         ERROR_SUCCESS) {
         key.SetText("FriendlyAppName", "Fotoquill 32-bit");
     }
@@ -75,24 +72,29 @@ void WriteUninstallEntry(const RegistrationTexts& texts) {
     key.SetDword("VersionMajor", 4);
     key.SetDword("VersionMinor", 42);
     key.SetDword("EstimatedSize", 3072);
+    char quiet[kCommandTextSize];
+    if (FormatBounded(quiet, sizeof quiet, "%s /silent", texts.uninstallString))
+        key.SetText("QuietUninstallString", quiet);
+    // The uninstaller only removes; there is nothing to modify or repair.
+    key.SetDword("NoModify", 1);
+    key.SetDword("NoRepair", 1);
 }
 
 void WriteCapabilities(const RegistrationTexts& texts) {
     RegistryKey key;
-    key.Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill");
+    key.Create(HKEY_LOCAL_MACHINE, kProductKey);
     key.Close();
     SetDefaultText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill\\shell\\open\\command",
                    texts.applicationCommand);
-    if (key.Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Fotoquill\\Capabilities") == ERROR_SUCCESS) {
+    if (key.Create(HKEY_LOCAL_MACHINE, kCapabilitiesKey) == ERROR_SUCCESS) {
         key.SetText(
             "ApplicationDescription",
             "Picture viewer, editor and converter - one of the most popular viewers worldwide");
     }
     key.Create(HKEY_LOCAL_MACHINE, kFileAssociationsKey);
     key.Close();
-    if (key.Open(HKEY_LOCAL_MACHINE, "SOFTWARE\\RegisteredApplications", KEY_SET_VALUE) ==
-        ERROR_SUCCESS) {
-        key.SetText("Fotoquill", "SOFTWARE\\Fotoquill\\Capabilities");
+    if (key.Open(HKEY_LOCAL_MACHINE, kRegisteredApplicationsKey, KEY_SET_VALUE) == ERROR_SUCCESS) {
+        key.SetText(kRegisteredApplicationName, kCapabilitiesKey);
     }
 }
 
@@ -115,16 +117,12 @@ void RegisterFileTypes(const RegistrationTexts& texts, OsClass osClass, const in
 }  // namespace
 
 void WriteNoOpenWithKeys() {
-    static const char* const kAppClasses[] = {
-        "SOFTWARE\\Classes\\AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg",
-        "SOFTWARE\\Classes\\AppXk0g4vb8gvt7b93tg50ybcy892pge6jmt",
-        "SOFTWARE\\Classes\\AppX43hnxtbyyps62jhe9sqpdzxn1790zetc",
-        "SOFTWARE\\Classes\\AppX9rkaq77s0jzh1tyccadx9ghba15r6t3h",
-        "SOFTWARE\\Classes\\AppX6eg8h5sxqq90pv53845wmnbewywdqq5h",
-    };
-    for (const char* path : kAppClasses) {
+    for (const char* appClass : kPackagedAppClasses) {
+        char path[kKeyPathSize];
         RegistryKey key;
-        if (key.Create(HKEY_CURRENT_USER, path) == ERROR_SUCCESS) key.SetText("NoOpenWith", "");
+        if (FormatBounded(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass) &&
+            key.Create(HKEY_CURRENT_USER, path) == ERROR_SUCCESS)
+            key.SetText("NoOpenWith", "");
     }
 }
 

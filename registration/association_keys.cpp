@@ -3,16 +3,11 @@
 #include "registration/registration_text.h"
 
 bool PerUserExtensionKey(const char* extension, char* out, std::size_t size) {
-    return FormatBounded(out, size,
-                         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.%s",
-                         extension);
+    return FormatBounded(out, size, "%s\\.%s", kFileExtsKey, extension);
 }
 
 bool UserChoiceKey(const char* extension, char* out, std::size_t size) {
-    return FormatBounded(
-        out, size,
-        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.%s\\UserChoice",
-        extension);
+    return FormatBounded(out, size, "%s\\.%s\\UserChoice", kFileExtsKey, extension);
 }
 
 bool MachineExtensionKey(const char* extension, char* out, std::size_t size) {

@@ -3,6 +3,8 @@
 // an empty text, when the path does not fit (an absurdly long extension).
 #include <cstddef>
 
+// HKEY_CURRENT_USER: the parent of the per-user extension keys.
+constexpr const char* kFileExtsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts";
 // HKEY_CURRENT_USER: the per-user extension key of the XP scheme.
 bool PerUserExtensionKey(const char* extension, char* out, std::size_t size);
 // HKEY_CURRENT_USER: the user's choice for the extension (Vista scheme).

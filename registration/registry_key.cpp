@@ -54,6 +54,26 @@ LONG RegistryKey::QueryText(const char* name, char* out, DWORD outSize) const {
     return ERROR_SUCCESS;
 }
 
+bool RegistryKey::HasValue(const char* name) const {
+    if (m_key == nullptr) return false;
+    return RegQueryValueExA(m_key, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+bool RegistryKey::IsEmpty() const {
+    if (m_key == nullptr) return false;
+    DWORD subkeys = 0;
+    DWORD values = 0;
+    if (RegQueryInfoKeyA(m_key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                         nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return false;
+    return subkeys == 0 && values == 0;
+}
+
+LONG RegistryKey::DeleteValue(const char* name) {
+    if (m_key == nullptr) return ERROR_INVALID_HANDLE;
+    return RegDeleteValueA(m_key, name);
+}
+
 void RegistryKey::Close() {
     if (m_key != nullptr) RegCloseKey(m_key);
     m_key = nullptr;

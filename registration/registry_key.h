@@ -23,6 +23,11 @@ class RegistryKey {
     // RegQueryValueExA into out (outSize characters), whatever the value's type; the
     // text always ends in a zero, and a value that does not fit whole is an error.
     LONG QueryText(const char* name, char* out, DWORD outSize) const;
+    // Whether a value of that name exists ("" for the default value), whatever its type.
+    bool HasValue(const char* name) const;
+    // True when the key holds neither subkeys nor values (a set default value counts).
+    bool IsEmpty() const;
+    LONG DeleteValue(const char* name);
     void Close();
 
   private:

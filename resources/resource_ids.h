@@ -15,6 +15,7 @@
 #define IDS_CANNOT_CREATE_FOLDER 11 // "Kann Zielverzeichnis nicht erstellen! ..."
 #define IDS_NO_LIST_CHECKBOXES 12   // "Auf diesem System ... keine Dateitypen ..."
 #define IDS_SETUP_RUNNING 13        // "Warnung: Fotoquill Setup läuft bereits!"
+#define IDS_RECORD_NOT_WRITTEN 14   // "Warnung: Die Deinstallationsdaten ..."
 
 #define IDI_SETUP 111       // icon group of the sheet and the executable
 #define IDB_BANNER 113      // picture at the top of three wizard pages

@@ -12,6 +12,7 @@
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_log.h"
+#include "setup/install_recording.h"
 #include "setup/messages.h"
 #include "setup/payload_catalogue.h"
 #include "setup/payload_install.h"
@@ -77,21 +78,36 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
         return InstallOutcome::FolderNotCreated;
     }
+    // The record learns what existed before each step that creates something.
+    InstallRecording recording(completed);
+    recording.NoteMissingFolders();
     if (!CreateFolderChain(folder)) {
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, folder, caption);
         return InstallOutcome::FolderNotCreated;
     }
-    if (ExtractPayload(folder) != kPayloadStepCount) {
+    recording.NoteMissingPayloadFolders();
+    int written = ExtractPayload(folder);
+    recording.NotePayloadFiles();
+    if (written != kPayloadStepCount) {
+        // What was written is recorded all the same, so the uninstaller can take it away. The
+        // failed install is the one problem reported; a record that fails with it adds nothing.
+        recording.Write();
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }
+    recording.NoteSettings(options);
     WriteFirstRunSettings(options);
     int associationsConfirmed = ConfirmAssociations(options, caption);
+    // What stood before must be on disk before the registration changes any of it.
+    recording.NotePreviousValues(options, associationsConfirmed);
+    int recorded = recording.Write();
     // The registration runs after a No as well; its result is not examined.
     InstallComScope com;
     RunRegistration(associationsConfirmed, options.anyAssociation, options.targetFolder,
                     options.startMenuGroup, options.desktopShortcut, options.thumbnailsShortcut,
                     options.allUsers, options.associations, options.associateForAllUsers);
+    recording.NoteLinks(options);
+    if (!recording.Write() || !recorded) ReportRecordNotWritten(options.silent);
     return InstallOutcome::Installed;
 }
 

@@ -12,7 +12,7 @@ struct FileCloser {
 };
 }  // namespace
 
-void InstallLog::Append(const char* message) {
+void AppendLogEntry(const char* logPath, const char* message) {
     char date[256] = "";
     if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date) == 0) {
         date[0] = '\0';
@@ -20,8 +20,10 @@ void InstallLog::Append(const char* message) {
     char time[9] = "";
     _strtime(time);
     // Text mode: every "\n" becomes CR LF on disk.
-    std::unique_ptr<std::FILE, FileCloser> log(std::fopen(kInstallLogName, "a"));
+    std::unique_ptr<std::FILE, FileCloser> log(std::fopen(logPath, "a"));
     if (!log) return;
     std::fprintf(log.get(), "%s - %s: %s\n", date, time, message);
     std::fprintf(log.get(), "------------------------------------------------\n");
 }
+
+void InstallLog::Append(const char* message) { AppendLogEntry(kInstallLogName, message); }

@@ -4,6 +4,9 @@
 
 constexpr const char* kInstallLogName = "Fotoquill_Install.log";
 
+// Appends one entry in the log format below to the file at logPath.
+void AppendLogEntry(const char* logPath, const char* message);
+
 class InstallLog {
 public:
     // Writes one entry (date - time: message, then a separator line) between one

@@ -57,17 +57,21 @@ void WriteDefaults(const char* settingsFile) {
 
 // The separate settings folder, expanded and created; false when none is usable.
 bool PrepareSettingsFolder(const char* iniFolder, char* folder) {
+    if (!ExpandSettingsFolder(iniFolder, folder)) return false;
+    CreateFolderChain(folder);
+    return true;
+}
+}  // namespace
+
+bool ExpandSettingsFolder(const char* iniFolder, char* folder) {
     // An expansion that is empty or too long would put the settings somewhere the
     // viewer does not look; the settings then stay in the target folder.
     if (!ExpandEnvironmentReferences(iniFolder, LookUpEnvironment, folder, kFolderTextSize)) return false;
     char trimmed[kFolderTextSize];
     CopyText(trimmed, folder);
     TrimSpaces(trimmed);
-    if (trimmed[0] == '\0') return false;
-    CreateFolderChain(folder);
-    return true;
+    return trimmed[0] != '\0';
 }
-}  // namespace
 
 void WriteFirstRunSettings(const InstallOptions& options) {
     char settingsFile[kFolderTextSize];

@@ -6,3 +6,7 @@
 // settings file in effect, and the pointer to a separate settings folder when
 // the options name one. Failures are not reported.
 void WriteFirstRunSettings(const InstallOptions& options);
+
+// The separate settings folder that options.iniFolder names, expanded as the
+// settings are written (folder: 260 characters); false when none is usable.
+bool ExpandSettingsFolder(const char* iniFolder, char* folder);

@@ -80,7 +80,11 @@ class RunRegistrationTest : public testing::Test {
         EXPECT_EQ(DwordValue(HKEY_LOCAL_MACHINE, kUninstall, "VersionMajor"), 4);
         EXPECT_EQ(DwordValue(HKEY_LOCAL_MACHINE, kUninstall, "VersionMinor"), 42);
         EXPECT_EQ(DwordValue(HKEY_LOCAL_MACHINE, kUninstall, "EstimatedSize"), 3072);
-        EXPECT_EQ(ValueCount(HKEY_LOCAL_MACHINE, kUninstall), 10);
+        EXPECT_EQ(TextValue(HKEY_LOCAL_MACHINE, kUninstall, "QuietUninstallString"),
+                  "\"" + kFolder + "fq_uninstall.exe\" /silent");
+        EXPECT_EQ(DwordValue(HKEY_LOCAL_MACHINE, kUninstall, "NoModify"), 1);
+        EXPECT_EQ(DwordValue(HKEY_LOCAL_MACHINE, kUninstall, "NoRepair"), 1);
+        EXPECT_EQ(ValueCount(HKEY_LOCAL_MACHINE, kUninstall), 13);
     }
 
     static bool HasVerbs() {

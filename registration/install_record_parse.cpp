@@ -1,0 +1,265 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "common/path_checks.h"
+#include "registration/file_types.h"
+#include "registration/install_record.h"
+#include "registration/install_record_text.h"
+#include "registration/packaged_app_classes.h"
+#include "registration/registry_names.h"
+#include "registration/start_menu_group.h"
+
+namespace {
+std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = line.find('\t', start);
+        fields.push_back(
+            line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+bool EndsWithNoCase(const std::string& text, const char* tail) {
+    std::size_t length = std::strlen(tail);
+    if (text.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = text[text.size() - length + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c != tail[i]) return false;
+    }
+    return true;
+}
+
+bool IsCatalogueExtension(const std::string& extension) {
+    for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
+        const FileTypeRow* row = FileTypeCatalogue::Row(index);
+        for (int e = 0; e < row->extensionCount; ++e) {
+            if (extension == row->extensions[e].extension) return true;
+        }
+    }
+    return false;
+}
+
+bool IsPackagedAppClass(const std::string& name) {
+    for (const char* known : kPackagedAppClasses) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+bool IsParentKeyId(const std::string& id) {
+    for (const ParentKey& key : kParentKeys) {
+        if (id == key.id) return true;
+    }
+    return false;
+}
+
+bool ParseFlag(const std::string& field, bool* flag) {
+    if (field != "0" && field != "1") return false;
+    *flag = field == "1";
+    return true;
+}
+
+bool ParseNumber(const std::string& field, int base, std::uint64_t* number) {
+    if (field.empty() || field.size() > 20) return false;
+    for (char c : field) {
+        bool digit = c >= '0' && c <= '9';
+        bool hexLetter = base == 16 && c >= 'a' && c <= 'f';
+        if (!digit && !hexLetter) return false;
+    }
+    char* end = nullptr;
+    *number = std::strtoull(field.c_str(), &end, base);
+    return end != nullptr && *end == '\0';
+}
+
+// Why a path may not be used at all; nullptr when it is a plain, expanded, absolute path.
+const char* PathFault(const std::string& path) {
+    if (path.empty()) return "leerer Pfad";
+    if (HasUnexpandedReference(path)) return "nicht aufgel\xF6ste Variable";
+    if (IsDriveRoot(path)) return "Laufwerkswurzel";
+    if (!IsPlainAbsolutePath(path)) return "kein vollst\xE4ndiger Pfad";
+    return nullptr;
+}
+
+class RecordReader {
+public:
+    RecordReader(const std::string& installFolder, InstallRecord* record,
+                 std::vector<RefusedEntry>* refused)
+        : m_installFolder(installFolder), m_record(record), m_refused(refused) {}
+
+    // Settings folders come first: they widen where the other entries may lie.
+    void ReadSettingsFolder(const std::vector<std::string>& fields) {
+        if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
+        std::string folder = fields[1];
+        if (const char* fault = PathFault(folder)) return Refuse(fault);
+        if (folder.back() != '\\') folder += '\\';
+        AddRecordedPath(&m_record->settingsFolders, folder);
+    }
+
+    void ReadEntry(const std::vector<std::string>& fields) {
+        const std::string& kind = fields[0];
+        if (kind == "file") return ReadFile(fields);
+        if (kind == "value") return ReadValue(fields);
+        if (kind == "noopenwith") return ReadNoOpenWith(fields);
+        if (kind == "key-created") {
+            if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
+            if (!IsParentKeyId(fields[1])) return Refuse("fremder Schl\xFCssel");
+            return AddRecordedPath(&m_record->createdKeys, fields[1]);
+        }
+        if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
+        const std::string& path = fields[1];
+        if (const char* fault = PathFault(path)) return Refuse(fault);
+        if (kind == "folder") {
+            if (!IsOwnFolder(path))
+                return Refuse(
+                    "au\xDF"
+                    "erhalb des Programmordners");
+            return AddRecordedPath(&m_record->folders, WithFinalBackslash(path));
+        }
+        if (kind == "settings") {
+            if (!IsBelowFolder(path, m_installFolder) && !IsInSettingsFolder(path))
+                return Refuse(
+                    "au\xDF"
+                    "erhalb des Programmordners");
+            if (!IsSamePath(LastLevel(path), kSettingsFileName)) return Refuse("fremder Dateiname");
+            return AddRecordedPath(&m_record->settingsFiles, path);
+        }
+        if (kind == "link") {
+            if (!EndsWithNoCase(path, ".lnk")) return Refuse("keine Verkn\xFCpfung");
+            return AddRecordedPath(&m_record->links, path);
+        }
+        if (kind == "group") {
+            if (!IsSamePath(LastLevel(path), kGroupFolderName))
+                return Refuse("fremde Programmgruppe");
+            return AddRecordedPath(&m_record->groups, WithFinalBackslash(path));
+        }
+        Refuse("unbekannter Eintrag");
+    }
+
+    void SetLine(int number, const std::string& line) {
+        m_lineNumber = number;
+        m_line = line;
+    }
+    void Refuse(const char* reason) {
+        RefusedEntry entry;
+        entry.lineNumber = m_lineNumber;
+        entry.reason = reason;
+        entry.line = m_line.substr(0, 120);
+        m_refused->push_back(entry);
+    }
+
+private:
+    static constexpr const char* kSettingsFileName = "fqshow32.ini";
+
+    static std::string WithFinalBackslash(const std::string& path) {
+        return path.back() == '\\' ? path : path + '\\';
+    }
+
+    bool IsInSettingsFolder(const std::string& path) const {
+        for (const std::string& folder : m_record->settingsFolders) {
+            if (IsBelowFolder(path, folder)) return true;
+        }
+        return false;
+    }
+
+    // A folder the setup may have made: the installation or a settings folder, a level
+    // below one, or a level of the chain above one.
+    bool IsOwnFolder(const std::string& path) const {
+        std::vector<std::string> bases = m_record->settingsFolders;
+        bases.push_back(m_installFolder);
+        for (const std::string& base : bases) {
+            if (IsSamePath(path, base) || IsBelowFolder(path, base) || IsBelowFolder(base, path))
+                return true;
+        }
+        return false;
+    }
+
+    void ReadFile(const std::vector<std::string>& fields) {
+        RecordedFile file;
+        if (fields.size() != 4 || !ParseNumber(fields[1], 10, &file.size) ||
+            fields[2].size() != 16 || !ParseNumber(fields[2], 16, &file.hash))
+            return Refuse("unvollst\xE4ndiger Eintrag");
+        file.path = fields[3];
+        if (const char* fault = PathFault(file.path)) return Refuse(fault);
+        if (!IsBelowFolder(file.path, m_installFolder))
+            return Refuse(
+                "au\xDF"
+                "erhalb des Programmordners");
+        AddRecordedFile(m_record, file);
+    }
+
+    void ReadValue(const std::vector<std::string>& fields) {
+        RecordedValue value;
+        if (fields.size() != 6 || !ValuePlaceFromName(fields[1], &value.place) ||
+            !ParseFlag(fields[3], &value.keyExisted) ||
+            !ParseFlag(fields[4], &value.valueExisted) ||
+            !UnescapeRecordText(fields[5], &value.previous))
+            return Refuse("unvollst\xE4ndiger Eintrag");
+        value.extension = fields[2];
+        if (!IsCatalogueExtension(value.extension)) return Refuse("fremde Dateiendung");
+        AddRecordedValue(m_record, value);
+    }
+
+    void ReadNoOpenWith(const std::vector<std::string>& fields) {
+        RecordedNoOpenWith entry;
+        if (fields.size() != 4 || !ParseFlag(fields[2], &entry.keyExisted) ||
+            !ParseFlag(fields[3], &entry.valueExisted))
+            return Refuse("unvollst\xE4ndiger Eintrag");
+        entry.appClass = fields[1];
+        if (!IsPackagedAppClass(entry.appClass)) return Refuse("fremde Klasse");
+        AddRecordedNoOpenWith(m_record, entry);
+    }
+
+    std::string m_installFolder;
+    InstallRecord* m_record;
+    std::vector<RefusedEntry>* m_refused;
+    int m_lineNumber = 0;
+    std::string m_line;
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+}  // namespace
+
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+    *record = InstallRecord{};
+    refused->clear();
+    std::vector<std::string> lines = SplitLines(text);
+    if (lines.empty() || lines[0] != kRecordHeader) return false;
+
+    RecordReader reader(installFolder, record, refused);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            reader.SetLine(static_cast<int>(i + 1), line);
+            bool settingsFolder = line.compare(0, 16, "settings-folder\t") == 0;
+            if ((pass == 0) != settingsFolder) continue;
+            if (line.empty()) continue;
+            if (line.size() > kMaxRecordLineLength || line.find('\0') != std::string::npos) {
+                reader.Refuse(line.size() > kMaxRecordLineLength ? "Zeile zu lang" : "Nullzeichen");
+                continue;
+            }
+            std::vector<std::string> fields = SplitFields(line);
+            if (settingsFolder)
+                reader.ReadSettingsFolder(fields);
+            else
+                reader.ReadEntry(fields);
+        }
+    }
+    return true;
+}

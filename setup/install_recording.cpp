@@ -1,0 +1,262 @@
+#include "setup/install_recording.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/bounded_text.h"
+#include "common/content_hash.h"
+#include "common/path_text.h"
+#include "registration/association_keys.h"
+#include "registration/association_places.h"
+#include "registration/file_types.h"
+#include "registration/install_record_file.h"
+#include "registration/packaged_app_classes.h"
+#include "registration/registration_text.h"
+#include "registration/registry_key.h"
+#include "registration/registry_names.h"
+#include "registration/shortcuts.h"
+#include "registration/start_menu_group.h"
+#include "registration/windows_version.h"
+#include "resources/resource_ids.h"
+#include "setup/install_log.h"
+#include "setup/messages.h"
+#include "setup/payload_catalogue.h"
+#include "setup/scratch_file.h"
+#include "setup/settings_file.h"
+
+namespace {
+constexpr std::size_t kMaxRecordSize = 1024 * 1024;
+constexpr const char* kSettingsFileName = "fqshow32.ini";
+
+bool Exists(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The hash of a payload resource as the setup carries it; false when it is missing.
+bool HashResource(const PayloadStep& step, std::uint64_t* size, std::uint64_t* hash) {
+    const char* type =
+        step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
+    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(step.resourceId), type);
+    if (found == nullptr) return false;
+    HGLOBAL loaded = LoadResource(nullptr, found);
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) return false;
+    ContentHash content;
+    *size = SizeofResource(nullptr, found);
+    content.Add(bytes, static_cast<std::size_t>(*size));
+    *hash = content.Value();
+    return true;
+}
+
+// The previous text of one value; valueExisted stays false when the key or the value is missing.
+void ReadPlace(HKEY root, const char* path, const char* valueName, RecordedValue* value) {
+    RegistryKey key;
+    if (key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return;
+    value->keyExisted = true;
+    if (valueName == nullptr) return;
+    char text[kMaxRecordLineLength / 4];
+    if (key.QueryText(valueName, text, sizeof text) != ERROR_SUCCESS) return;
+    value->valueExisted = true;
+    value->previous = text;
+}
+
+void NotePlace(InstallRecord* record, const char* extension, ValuePlace place) {
+    RecordedValue value;
+    value.place = place;
+    value.extension = extension;
+    char path[kKeyPathSize];
+    switch (place) {
+        case ValuePlace::Machine:
+            if (MachineExtensionKey(extension, path, sizeof path))
+                ReadPlace(HKEY_LOCAL_MACHINE, path, "", &value);
+            break;
+        case ValuePlace::UserProgId:
+        case ValuePlace::UserDefault:
+        case ValuePlace::UserChoice:
+            if (PerUserExtensionKey(extension, path, sizeof path)) {
+                const char* name = place == ValuePlace::UserProgId    ? "ProgID"
+                                   : place == ValuePlace::UserDefault ? ""
+                                                                      : nullptr;
+                ReadPlace(HKEY_CURRENT_USER, path, name, &value);
+            }
+            break;
+    }
+    AddRecordedValue(record, value);
+}
+
+void NoteNoOpenWith(InstallRecord* record) {
+    for (const char* appClass : kPackagedAppClasses) {
+        RecordedNoOpenWith entry;
+        entry.appClass = appClass;
+        char path[kKeyPathSize];
+        std::snprintf(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass);
+        RegistryKey key;
+        if (key.Open(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE) == ERROR_SUCCESS) {
+            entry.keyExisted = true;
+            entry.valueExisted = key.HasValue("NoOpenWith");
+        }
+        AddRecordedNoOpenWith(record, entry);
+    }
+}
+}  // namespace
+
+InstallRecording::InstallRecording(const char* completedFolder) {
+    CopyText(m_folder, completedFolder);
+}
+
+void InstallRecording::NoteMissingLevels(const char* folder) {
+    // Walks from the top down, so the record lists a chain in creation order.
+    std::string text = folder;
+    if (text.empty() || text.back() != '\\') text += '\\';
+    std::size_t start =
+        text.compare(0, 2, "\\\\") == 0 ? text.find('\\', text.find('\\', 2) + 1) : text.find('\\');
+    while (start != std::string::npos && start + 1 < text.size()) {
+        std::size_t end = text.find('\\', start + 1);
+        if (end == std::string::npos) break;
+        std::string level = text.substr(0, end + 1);
+        if (!Exists(level.c_str())) AddRecordedPath(&m_record.folders, level);
+        start = end;
+    }
+}
+
+void InstallRecording::NoteMissingFolders() {
+    NoteMissingLevels(m_folder);
+}
+
+void InstallRecording::NoteMissingPayloadFolders() {
+    for (const PayloadStep& step : kPayloadCatalogue) {
+        if (step.subfolder[0] == '\0') continue;
+        char folder[kFolderTextSize];
+        if (!CopyText(folder, m_folder) || !AppendText(folder, step.subfolder) ||
+            !AppendText(folder, "\\"))
+            continue;
+        if (!Exists(folder)) AddRecordedPath(&m_record.folders, folder);
+    }
+}
+
+void InstallRecording::NotePayloadFiles() {
+    for (const PayloadStep& step : kPayloadCatalogue) {
+        char path[kFolderTextSize];
+        if (!CopyText(path, m_folder)) continue;
+        if (step.subfolder[0] != '\0' &&
+            !(AppendText(path, step.subfolder) && AppendText(path, "\\")))
+            continue;
+        if (!AppendText(path, step.fileName)) continue;
+        RecordedFile file;
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+        if (!MeasureFile(path, &file.size, &file.hash) || !HashResource(step, &size, &hash))
+            continue;
+        if (size != file.size || hash != file.hash) continue;
+        file.path = path;
+        AddRecordedFile(&m_record, file);
+    }
+}
+
+void InstallRecording::NoteSettings(const InstallOptions& options) {
+    char file[kFolderTextSize];
+    if (CopyText(file, m_folder) && AppendText(file, kSettingsFileName))
+        AddRecordedPath(&m_record.settingsFiles, file);
+    if (options.iniFolder[0] == '\0') return;
+    char folder[kFolderTextSize];
+    if (!ExpandSettingsFolder(options.iniFolder, folder)) return;
+    TrimSpaces(folder);
+    EnsureTrailingBackslash(folder);
+    NoteMissingLevels(folder);
+    AddRecordedPath(&m_record.settingsFolders, folder);
+    if (AppendText(folder, kSettingsFileName)) AddRecordedPath(&m_record.settingsFiles, folder);
+}
+
+void InstallRecording::NotePreviousValues(const InstallOptions& options,
+                                          int associationsConfirmed) {
+    OsClass osClass = CurrentOsClass();
+    for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
+        const FileTypeRow* row = FileTypeCatalogue::Row(index);
+        bool ticked = associationsConfirmed && options.associations[index];
+        ValuePlace places[kMaxPlacesPerExtension];
+        int count = ExtensionPlaces(osClass, ticked, options.associateForAllUsers != 0, places);
+        for (int e = 0; e < row->extensionCount; ++e) {
+            for (int p = 0; p < count; ++p)
+                NotePlace(&m_record, row->extensions[e].extension, places[p]);
+        }
+    }
+    if (associationsConfirmed && options.anyAssociation && IsWin8Family())
+        NoteNoOpenWith(&m_record);
+    // A parent missing now is one the registration is about to create.
+    for (const ParentKey& parent : kParentKeys) {
+        RegistryKey key;
+        if (key.Open(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, parent.path,
+                     KEY_QUERY_VALUE) != ERROR_SUCCESS)
+            AddRecordedPath(&m_record.createdKeys, parent.id);
+    }
+}
+
+void InstallRecording::NoteLinks(const InstallOptions& options) {
+    char desktop[kFolderTextSize];
+    GetSpecialFolder(options.allUsers ? CSIDL_COMMON_DESKTOPDIRECTORY : CSIDL_DESKTOP, desktop);
+    static const char* const kDesktopLinks[] = {"Fotoquill.lnk", "Fotoquill Thumbnails.lnk"};
+    const int wanted[] = {options.desktopShortcut, options.thumbnailsShortcut};
+    for (int i = 0; i < 2; ++i) {
+        char link[kFolderTextSize];
+        if (wanted[i] && CopyText(link, desktop) && AppendText(link, kDesktopLinks[i]) &&
+            Exists(link))
+            AddRecordedPath(&m_record.links, link);
+    }
+    if (!options.startMenuGroup) return;
+    char group[kFolderTextSize];
+    GetSpecialFolder(options.allUsers ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS, group);
+    if (!AppendText(group, kGroupFolderName) || !AppendText(group, "\\") || !Exists(group)) return;
+    AddRecordedPath(&m_record.groups, group);
+    for (const GroupLink& entry : kGroupLinks) {
+        char link[kFolderTextSize];
+        if (CopyText(link, group) && AppendText(link, entry.linkName) && Exists(link))
+            AddRecordedPath(&m_record.links, link);
+    }
+}
+
+int InstallRecording::Write() const {
+    char path[kFolderTextSize];
+    char scratch[kFolderTextSize];
+    if (!CopyText(path, m_folder) || !AppendText(path, kInstallRecordName) ||
+        !ScratchPathBeside(path, scratch))
+        return 0;
+    InstallRecord record = m_record;
+    std::string earlierText;
+    InstallRecord earlier;
+    std::vector<RefusedEntry> refused;
+    // An unreadable earlier record is replaced: its entries cannot be trusted anyway.
+    if (ReadWholeFile(path, kMaxRecordSize, &earlierText) &&
+        ParseInstallRecord(earlierText, m_folder, &earlier, &refused)) {
+        record = MergeInstallRecords(earlier, m_record);
+    }
+    std::string text = FormatInstallRecord(record);
+    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    BOOL flushed = FlushFileBuffers(file);
+    CloseHandle(file);
+    if (!ok || !flushed || written != text.size() || !ReplaceWithScratch(scratch, path)) {
+        DeleteFileA(scratch);
+        return 0;
+    }
+    return 1;
+}
+
+void ReportRecordNotWritten(int silent) {
+    char message[kMessageTextSize];
+    LoadMessage(IDS_RECORD_NOT_WRITTEN, message);
+    if (silent) {
+        InstallLog::Append(message);
+        return;
+    }
+    char caption[kMessageTextSize];
+    LoadMessage(IDS_CAPTION, caption);
+    MessageBoxA(GetActiveWindow(), message, caption, MB_ICONWARNING | MB_OK);
+}

@@ -1,0 +1,24 @@
+// The uninstaller's command line, which anyone who starts it can write.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "uninstall/uninstall_arguments.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string line(reinterpret_cast<const char*>(data), size);
+    line = line.c_str();
+    UninstallArguments arguments = ParseUninstallArguments(line.c_str());
+    // A hand-over is all or nothing, and survives the copy's own command line.
+    if (arguments.isCopy != !arguments.installFolder.empty()) __builtin_trap();
+    if (!arguments.isCopy && (arguments.pipeHandle != 0 || arguments.originalProcess != 0))
+        __builtin_trap();
+    if (arguments.isCopy && arguments.installFolder.find('"') == std::string::npos) {
+        UninstallArguments again =
+            ParseUninstallArguments(CopyCommandLine("C:\\T\\u.exe", arguments).c_str());
+        if (!again.isCopy || again.installFolder != arguments.installFolder ||
+            again.pipeHandle != arguments.pipeHandle || again.silent != arguments.silent)
+            __builtin_trap();
+    }
+    return 0;
+}

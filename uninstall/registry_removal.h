@@ -1,0 +1,15 @@
+#pragma once
+// The registration of the installation: keys wholly ours deleted, our values
+// in shared keys removed, each extension given back as the record says, and
+// the shell told once that associations changed.
+#include <string>
+
+#include "uninstall/removal_context.h"
+
+// The folder the registry's uninstall entry names, "" when there is none.
+std::string RegisteredInstallFolder();
+
+// Whether the registry holds an entry of ours at all.
+bool AnyRegistrationFound();
+
+void RemoveRegistration(const RemovalContext& context);

@@ -1,0 +1,30 @@
+// fq_uninstall.exe: removes what the setup wrote and gives back what it took over.
+// Started by the user (or the uninstall entry), it runs a copy of itself from a
+// fresh temporary folder and exits with the status that copy hands back.
+#include <windows.h>
+
+#include "uninstall/self_copy.h"
+#include "uninstall/uninstall_arguments.h"
+#include "uninstall/uninstall_run.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    UninstallArguments arguments = ParseUninstallArguments(GetCommandLineA());
+    if (!arguments.isCopy) {
+        std::string folder = OwnFolder();
+        int status = RunThroughCopy(arguments, folder);
+        if (status >= 0) return status;
+        // No copy could run: the work is done in place, and this file has to stay.
+        Uninstallation inPlace(arguments, folder, true);
+        return static_cast<int>(inPlace.Run());
+    }
+    UninstallStatus status;
+    {
+        Uninstallation work(arguments, arguments.installFolder, false);
+        status = work.Run();
+        HandBackStatus(arguments, status);
+        WaitForOriginal(arguments);
+        work.Finish();
+    }
+    ScheduleOwnDeletion();
+    return static_cast<int>(status);
+}

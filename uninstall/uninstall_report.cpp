@@ -1,0 +1,39 @@
+#include "uninstall/uninstall_report.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "common/bounded_text.h"
+#include "common/path_text.h"
+#include "setup/install_log.h"
+
+void UninstallReport::Kept(const std::string& item, const char* reason) {
+    m_kept.push_back(item + " (" + reason + ")");
+}
+
+void UninstallReport::Note(const std::string& text) {
+    m_notes.push_back(text);
+}
+
+void UninstallReport::SettingsKept(const std::string& file) {
+    m_notes.push_back("Einstellungen behalten: " + file);
+    m_settingsKept = true;
+}
+
+void AppendUninstallLog(const std::string& message) {
+    char path[kFolderTextSize];
+    DWORD length = GetTempPathA(sizeof path, path);
+    if (length == 0 || length >= sizeof path || !AppendText(path, kUninstallLogName)) return;
+    AppendLogEntry(path, message.c_str());
+}
+
+void UninstallReport::WriteLog(int status) const {
+    for (const std::string& note : m_notes) AppendUninstallLog(note);
+    for (const std::string& item : m_kept) AppendUninstallLog("Nicht entfernt: " + item);
+    char summary[160];
+    std::snprintf(summary, sizeof summary,
+                  "Deinstallation beendet: %d Eintr\xE4ge entfernt, %d nicht entfernt, Status %d",
+                  m_removed, static_cast<int>(m_kept.size()), status);
+    AppendUninstallLog(summary);
+}
