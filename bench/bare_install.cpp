@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/payload_catalogue.h"
 #include "registration/start_menu_group.h"
-#include "setup/payload_catalogue.h"
 
 namespace {
 void WritePayload(const std::string& folder) {

@@ -8,13 +8,13 @@
 
 #include "common/bounded_text.h"
 #include "common/folder_chain.h"
+#include "common/install_log.h"
 #include "common/path_text.h"
+#include "common/payload_catalogue.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
-#include "setup/install_log.h"
 #include "setup/install_recording.h"
 #include "setup/messages.h"
-#include "setup/payload_catalogue.h"
 #include "setup/payload_install.h"
 #include "setup/settings_file.h"
 

@@ -10,7 +10,10 @@
 
 #include "common/bounded_text.h"
 #include "common/content_hash.h"
+#include "common/install_log.h"
 #include "common/path_text.h"
+#include "common/payload_catalogue.h"
+#include "common/scratch_file.h"
 #include "registration/association_keys.h"
 #include "registration/association_places.h"
 #include "registration/file_types.h"
@@ -23,10 +26,7 @@
 #include "registration/start_menu_group.h"
 #include "registration/windows_version.h"
 #include "resources/resource_ids.h"
-#include "setup/install_log.h"
 #include "setup/messages.h"
-#include "setup/payload_catalogue.h"
-#include "setup/scratch_file.h"
 #include "setup/settings_file.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <new>
 
+#include "common/scratch_file.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/safe_dll_search.h"
-#include "setup/scratch_file.h"
 
 namespace {
 struct FileCloser {

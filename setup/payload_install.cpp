@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "common/bounded_text.h"
+#include "common/payload_catalogue.h"
+#include "common/scratch_file.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
-#include "setup/payload_catalogue.h"
 #include "setup/payload_extraction.h"
-#include "setup/scratch_file.h"
 
 namespace {
 // Keeps an icon library that is newer or not the maker's; true when it stays.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/bounded_text.h"
-#include "setup/scratch_file.h"
+#include "common/scratch_file.h"
 
 SettingsScratchCopy::SettingsScratchCopy(const char* file) {
     if (!CopyText(m_file, file) || !ScratchPathBeside(m_file, m_scratch)) return;

@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
+#include "common/install_lock.h"
+#include "common/install_log.h"
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/install_driver.h"
-#include "setup/install_lock.h"
-#include "setup/install_log.h"
 #include "setup/messages.h"
 #include "setup/previous_install.h"
 

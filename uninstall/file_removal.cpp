@@ -5,10 +5,10 @@
 
 #include "common/path_checks.h"
 #include "common/path_text.h"
+#include "common/payload_catalogue.h"
+#include "common/scratch_file.h"
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
-#include "setup/payload_catalogue.h"
-#include "setup/scratch_file.h"
 #include "uninstall/removal_rules.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "common/bounded_text.h"
+#include "common/install_log.h"
 #include "common/path_text.h"
-#include "setup/install_log.h"
 
 void UninstallReport::Kept(const std::string& item, const char* reason) {
     m_kept.push_back(item + " (" + reason + ")");

@@ -3,7 +3,7 @@
 // until the original program has gone: its file, the record, the emptied folders.
 #include <string>
 
-#include "setup/install_lock.h"
+#include "common/install_lock.h"
 #include "uninstall/removal_context.h"
 #include "uninstall/uninstall_arguments.h"
 #include "uninstall/uninstall_report.h"

@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "common/bounded_text.h"
+#include "common/install_lock.h"
 #include "common/path_text.h"
 #include "framework/dialog.h"
 #include "framework/string_class.h"
-#include "resources/resource_ids.h"
 #include "registration/windows_version.h"
+#include "resources/resource_ids.h"
 #include "setup/install_driver.h"
 #include "setup/install_options.h"
 #include "wizard/associations_page.h"
@@ -77,6 +78,12 @@ LRESULT StartInstallFromReadyPage(CWizPropertyPage& page) {
     // Checks that refuse to start the install come first; each leaves the page as it was.
     if (FindViewerWindow() != nullptr) {
         ShowWizardMessage(sheet.m_hWnd, IDS_VIEWER_RUNNING, MB_ICONEXCLAMATION | MB_OK);
+        return -1;
+    }
+    // Held until RunInstall returns; an open wizard that is not installing blocks nobody.
+    InstallLock lock;
+    if (!lock.Acquire()) {
+        ShowWizardMessage(sheet.m_hWnd, IDS_SETUP_RUNNING, MB_ICONEXCLAMATION | MB_OK);
         return -1;
     }
 

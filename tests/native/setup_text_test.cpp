@@ -8,9 +8,9 @@
 
 #include "common/bounded_text.h"
 #include "common/env_expansion.h"
+#include "common/payload_catalogue.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
-#include "setup/payload_catalogue.h"
 #include "setup/previous_install_text.h"
 #include "setup/skin_choice.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "setup/payload_catalogue.h"
+#include "common/payload_catalogue.h"
 #include "tests/support/prefix_files.h"
 
 std::vector<std::string> PayloadRelativePaths() {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "setup/payload_catalogue.h"
+#include "common/payload_catalogue.h"
 #include "setup/payload_extraction.h"
 #include "tests/windows/resources/setup_module.h"
 

@@ -1,4 +1,4 @@
-#include "setup/scratch_name.h"
+#include "common/scratch_name.h"
 
 #include <cstdio>
 #include <cstring>

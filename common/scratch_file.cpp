@@ -1,4 +1,4 @@
-#include "setup/scratch_file.h"
+#include "common/scratch_file.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/bounded_text.h"
 #include "common/path_text.h"
-#include "setup/scratch_name.h"
+#include "common/scratch_name.h"
 
 bool ScratchPathBeside(const char* path, char* scratch) {
     if (!CopyText(scratch, kFolderTextSize, path)) return false;

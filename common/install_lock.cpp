@@ -1,4 +1,4 @@
-#include "setup/install_lock.h"
+#include "common/install_lock.h"
 
 #include <windows.h>
 

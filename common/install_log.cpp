@@ -1,4 +1,4 @@
-#include "setup/install_log.h"
+#include "common/install_log.h"
 
 #include <windows.h>
 

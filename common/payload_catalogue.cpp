@@ -1,4 +1,4 @@
-#include "setup/payload_catalogue.h"
+#include "common/payload_catalogue.h"
 
 const PayloadStep kPayloadCatalogue[kPayloadStepCount] = {
     {1, "", "fqshow32.exe", "EXE", 119},
