@@ -29,3 +29,41 @@ HWND FindVisibleWindow(DWORD processId, const char* className) {
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+std::string ProgramOf(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process == nullptr) return "";
+    char path[MAX_PATH] = "";
+    DWORD size = MAX_PATH;
+    if (!QueryFullProcessImageNameA(process, 0, path, &size)) path[0] = '\0';
+    CloseHandle(process);
+    return path;
+}
+
+void CloseWindowAndItsProcess(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (process != nullptr) {
+        WaitForSingleObject(process, 10000);
+        CloseHandle(process);
+    }
+}
+
+ViewerStandIn::ViewerStandIn() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "Fotoquill";
+    RegisterClassA(&windowClass);
+    m_window = CreateWindowA("Fotoquill", "Bild.jpg - Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                             100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void ViewerStandIn::Close() {
+    if (m_window != nullptr) DestroyWindow(m_window);
+    m_window = nullptr;
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/prefix_files.h"
+#include "tests/support/process_windows.h"
 #include "tests/support/setup_runner.h"
 
 namespace {
@@ -46,29 +47,6 @@ std::string WindowTitle(HWND window) {
     return title;
 }
 
-std::string ProgramOf(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (process == nullptr) return "";
-    char path[MAX_PATH] = {};
-    DWORD size = MAX_PATH;
-    if (!QueryFullProcessImageNameA(process, 0, path, &size)) path[0] = '\0';
-    CloseHandle(process);
-    return path;
-}
-
-void CloseViewer(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (process != nullptr) {
-        WaitForSingleObject(process, 10000);
-        CloseHandle(process);
-    }
-}
-
 TEST(ShellClient, OpensAPictureWithTheInstalledViewer) {
     ASSERT_NO_FATAL_FAILURE(Install(AssociationOptions() + " /folder=" + kInstallFolder));
     std::string pictures = FreshFolder("Bilder vom See");
@@ -85,7 +63,7 @@ TEST(ShellClient, OpensAPictureWithTheInstalledViewer) {
     ASSERT_NE(viewer, nullptr) << "no viewer window";
     EXPECT_EQ(WindowTitle(viewer), "Fotoquill - " + picture);
     EXPECT_EQ(ProgramOf(viewer), kInstallFolder + "\\fqshow32.exe");
-    CloseViewer(viewer);
+    CloseWindowAndItsProcess(viewer);
 }
 
 // The next unattended install finds this one through the registered open command.

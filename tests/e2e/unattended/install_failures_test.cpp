@@ -8,6 +8,7 @@
 
 #include "tests/support/install_checks.h"
 #include "tests/support/prefix_files.h"
+#include "tests/support/process_windows.h"
 #include "tests/support/setup_runner.h"
 
 namespace {
@@ -34,28 +35,10 @@ std::string EntryMessage(const std::string& log, int index = 0) {
     return colon == std::string::npos ? entry : entry.substr(colon + 2);
 }
 
-class ViewerWindow {
-public:
-    ViewerWindow() {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Fotoquill";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA("Fotoquill", "Bild.jpg - Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~ViewerWindow() { DestroyWindow(m_window); }
-    HWND handle() const { return m_window; }
-
-private:
-    HWND m_window;
-};
-
 TEST(InstallFailures, RunningViewerBlocksWithExactlyOneEntryAndNothingWritten) {
     std::string work = FreshFolder("viewer");
-    ViewerWindow viewer;
-    ASSERT_NE(viewer.handle(), nullptr);
+    ViewerStandIn viewer;
+    ASSERT_TRUE(viewer.open());
     ProcessResult run = RunSetup("/silent /folder=C:\\e2e\\viewer\\Ziel /desktop=1", work);
     EXPECT_EQ(run.exitCode, 1u);
     std::string log = ReadLog(work);

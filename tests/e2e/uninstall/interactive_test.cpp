@@ -17,6 +17,7 @@
 #include "tests/robot/screenshot.h"
 #include "tests/robot/setup_process.h"
 #include "tests/support/prefix_files.h"
+#include "tests/support/process_windows.h"
 #include "tests/support/setup_runner.h"
 
 namespace {
@@ -125,31 +126,10 @@ TEST_F(UninstallWindows, NoByEnterChangesNothingThenYesWithSettingsRemovesAll) {
     EXPECT_EQ(Difference(m_before, TakeSnapshot()), std::vector<std::string>{});
 }
 
-// A top-level window of the viewer's class, as a running viewer has.
-class ViewerWindow {
-public:
-    ViewerWindow() {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Fotoquill";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~ViewerWindow() { Close(); }
-    void Close() {
-        if (m_window != nullptr) DestroyWindow(m_window);
-        m_window = nullptr;
-    }
-
-private:
-    HWND m_window = nullptr;
-};
 
 TEST_F(UninstallWindows, RunningViewerIsAskedForThenChangedFileIsListed) {
     WriteWholeFile(m_folder + "fq_about.txt", "Meine Notizen");
-    ViewerWindow viewer;
+    ViewerStandIn viewer;
     MessageBoxSeen question = StartAndWait();
     ASSERT_NE(question.window, nullptr) << "no question about the viewer";
     EXPECT_NE(question.text.find("Fotoquill l\xE4uft noch"), std::string::npos) << question.text;

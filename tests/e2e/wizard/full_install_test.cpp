@@ -17,6 +17,7 @@
 #include "tests/support/install_checks.h"
 #include "tests/support/install_state.h"
 #include "tests/support/prefix_files.h"
+#include "tests/support/process_windows.h"
 #include "tests/support/setup_runner.h"
 
 namespace {
@@ -43,28 +44,6 @@ const ReleaseCase& Case() {
         if (TestedRelease() == c.release) return c;
     }
     return kReleases[0];
-}
-
-std::string ProgramOf(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    char path[MAX_PATH] = "";
-    DWORD size = MAX_PATH;
-    if (process == nullptr || !QueryFullProcessImageNameA(process, 0, path, &size)) path[0] = '\0';
-    if (process != nullptr) CloseHandle(process);
-    return path;
-}
-
-void CloseWindowAndItsProcess(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (process != nullptr) {
-        WaitForSingleObject(process, 10000);
-        CloseHandle(process);
-    }
 }
 
 // The changes of one install that the other did not make (both lists are sorted).

@@ -9,33 +9,10 @@
 #include "tests/robot/message_boxes.h"
 #include "tests/robot/remote_controls.h"
 #include "tests/support/prefix_files.h"
+#include "tests/support/process_windows.h"
 #include "tests/support/setup_runner.h"
 
 namespace {
-// A top-level window of the viewer's class, as a running viewer has; the setup only looks
-// for it by class.
-class ViewerWindow {
-public:
-    ViewerWindow() {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Fotoquill";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA("Fotoquill", "Fotoquill", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~ViewerWindow() { Close(); }
-    bool open() const { return m_window != nullptr; }
-    void Close() {
-        if (m_window != nullptr) DestroyWindow(m_window);
-        m_window = nullptr;
-    }
-
-private:
-    HWND m_window = nullptr;
-};
-
 class RunningViewer : public WizardTest {
 protected:
     // The warning of the welcome page's entry: read, pictured and confirmed.
@@ -50,7 +27,7 @@ protected:
 };
 
 TEST_F(RunningViewer, WarnsOnEveryWelcomeAndRefusesTheInstall) {
-    ViewerWindow viewer;
+    ViewerStandIn viewer;
     ASSERT_TRUE(viewer.open());
     m_work = FreshFolder("wizard_work");
     ASSERT_TRUE(m_setup.Start(SetupPath(), "", m_work));
