@@ -31,11 +31,13 @@ if(FQ_SHIPPED_BUILD)
   # our code reports failures as results, and catching exceptions would bring the
   # runtime's unwinder (a failed allocation ends the program instead, see
   # common/runtime_hooks.cpp; framework/handler_call.h keeps the tests' guards).
+  # Without exceptions nothing unwinds, so no unwind tables (about 12 KB of the setup).
   # Static locals without thread-safe initialisation, whose guard could throw: our
   # programs initialise them on their one thread. The standard library's checks on,
   # which also keep its std::string out of the prebuilt runtime, where the linker
   # could only take all of it.
   set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -fno-exceptions
+      -fno-asynchronous-unwind-tables -fno-unwind-tables
       -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
   # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
