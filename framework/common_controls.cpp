@@ -3,23 +3,29 @@
 #include <commctrl.h>
 
 namespace {
-// Looked up at run time: a static import would keep our programs from starting
-// where common controls are older than 4.70.
 using InitCommonControlsExFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+using InitCommonControlsFn = void(WINAPI*)();
 
-InitCommonControlsExFn ExtendedInit(HMODULE commonControls) {
-    if (commonControls == nullptr) return nullptr;
-    return reinterpret_cast<InitCommonControlsExFn>(
-        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
+FARPROC Lookup(HMODULE module, const char* name) {
+    return module != nullptr ? GetProcAddress(module, name) : nullptr;
 }
 }  // namespace
 
+HMODULE CommonControlsModule() {
+    // Kept loaded for the program's life: windows of its classes may exist until the end.
+    static HMODULE module = LoadLibraryA("comctl32.dll");
+    return module;
+}
+
 int RegisterCommonControlClasses(HMODULE commonControls) {
-    InitCommonControlsExFn initEx = ExtendedInit(commonControls);
+    auto initEx = reinterpret_cast<InitCommonControlsExFn>(
+        reinterpret_cast<void*>(Lookup(commonControls, "InitCommonControlsEx")));
     if (initEx != nullptr) {
         INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
         if (initEx(&controls)) return 1;
     }
-    InitCommonControls();
+    auto init = reinterpret_cast<InitCommonControlsFn>(
+        reinterpret_cast<void*>(Lookup(commonControls, "InitCommonControls")));
+    if (init != nullptr) init();
     return 0;
 }

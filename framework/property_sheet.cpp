@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/common_controls.h"
 #include "framework/handler_call.h"
 #include "framework/property_page.h"
 #include "framework/win_app.h"
@@ -11,6 +12,16 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 namespace {
 // The sheet whose window the system is making; its callback carries no pointer of ours.
 CPropertySheet* g_starting = nullptr;
+
+// The system's sheet, looked up in the common controls loaded on demand; -1, as the
+// system answers a sheet it cannot show, where they cannot be loaded.
+INT_PTR ShowPropertySheet(PROPSHEETHEADERA* header) {
+    using PropertySheetFn = INT_PTR(WINAPI*)(const PROPSHEETHEADERA*);
+    HMODULE commonControls = CommonControlsModule();
+    auto show = reinterpret_cast<PropertySheetFn>(reinterpret_cast<void*>(
+        commonControls != nullptr ? GetProcAddress(commonControls, "PropertySheetA") : nullptr));
+    return show != nullptr ? show(header) : -1;
+}
 }  // namespace
 
 CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
@@ -63,7 +74,7 @@ INT_PTR CPropertySheet::DoModal() {
     m_pageSize = {0, 0};
     m_running = TRUE;
     g_starting = this;
-    INT_PTR result = ::PropertySheetA(&m_psh);
+    INT_PTR result = ShowPropertySheet(&m_psh);
     g_starting = nullptr;
     m_running = FALSE;
     m_psh.ppsp = nullptr;

@@ -23,7 +23,7 @@ int CWinApp::ExitInstance() {
 }
 
 BOOL CWinApp::Enable3dControls() {
-    RegisterCommonControlClasses(GetModuleHandleA("comctl32.dll"));
+    RegisterCommonControlClasses(CommonControlsModule());
     return TRUE;
 }
 

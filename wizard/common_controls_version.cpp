@@ -4,13 +4,14 @@
 
 #include <shlwapi.h>
 
+#include "framework/common_controls.h"
 #include "wizard/association_list_rules.h"
 
 void QueryCommonControlsVersion(int* major, int* minor) {
     *major = 0;
     *minor = 0;
-    // The library is loaded already (the wizard's controls come from it); this only finds it.
-    HMODULE module = LoadLibraryA("comctl32.dll");
+    // The version the wizard's controls come from.
+    HMODULE module = CommonControlsModule();
     if (module == nullptr) return;
     // Looked up at run time: NT 4 and 95 without an Internet Explorer update lack both.
     auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
@@ -27,7 +28,6 @@ void QueryCommonControlsVersion(int* major, int* minor) {
         *major = 4;
         *minor = 0;
     }
-    FreeLibrary(module);
 }
 
 bool ListCheckBoxesAvailable() {

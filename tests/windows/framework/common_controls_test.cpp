@@ -1,5 +1,5 @@
 // The control classes are registered with and without the extended function of
-// common controls 4.70, which older releases lack.
+// common controls 4.70, which older releases lack, from a library loaded on demand.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,16 +14,23 @@ bool ListViewClassRegistered() {
 }
 
 TEST(CommonControls, RegisteredThroughTheExtendedFunctionWhereItExists) {
-    HMODULE commonControls = GetModuleHandleA("comctl32.dll");
+    HMODULE commonControls = CommonControlsModule();
     ASSERT_NE(commonControls, nullptr);
+    EXPECT_EQ(CommonControlsModule(), commonControls) << "loaded once";
     EXPECT_EQ(RegisterCommonControlClasses(commonControls), 1);
     EXPECT_TRUE(ListViewClassRegistered());
 }
 
 TEST(CommonControls, FallsBackWhereTheModuleLacksTheExtendedFunction) {
-    // kernel32 stands for common controls older than 4.70: no InitCommonControlsEx.
-    EXPECT_EQ(RegisterCommonControlClasses(GetModuleHandleA("kernel32.dll")), 0);
-    EXPECT_EQ(RegisterCommonControlClasses(nullptr), 0);
-    EXPECT_TRUE(ListViewClassRegistered());
+    HMODULE old = LoadLibraryA("old_common_controls.dll");
+    ASSERT_NE(old, nullptr);
+    using CallsFn = LONG(WINAPI*)();
+    auto calls = reinterpret_cast<CallsFn>(
+        reinterpret_cast<void*>(GetProcAddress(old, "InitCommonControlsCalls")));
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(RegisterCommonControlClasses(old), 0);
+    EXPECT_EQ(calls(), 1) << "the older function did the work";
+    EXPECT_EQ(RegisterCommonControlClasses(nullptr), 0) << "no library: nothing, and no crash";
+    FreeLibrary(old);
 }
 }  // namespace
