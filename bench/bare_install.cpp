@@ -1,7 +1,8 @@
 // The writes of an unattended install with nothing around them: the 33 payload files
 // straight into place, the settings keys, a list of registry values and the links, with
-// no checks and no decisions. The benchmark's yardstick for the setup's own time.
-// Usage: bare_install.exe FOLDER\ WRITES.txt   (registry_writes.py makes the list)
+// no checks and no decisions, and the install record as one setup run wrote it. The
+// benchmark's yardstick for the setup's own time.
+// Usage: bare_install.exe FOLDER\ WRITES.txt RECORD   (registry_writes.py makes the list)
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -45,6 +46,21 @@ void WriteSettings(const std::string& folder) {
     WritePrivateProfileStringA("Language", "Lang", "Deutsch", file.c_str());
     WritePrivateProfileStringA("Toolbar", "Skin", "Marlbeck_24.png", file.c_str());
     WritePrivateProfileStringA("Toolbar", "Size", "24", file.c_str());
+}
+
+// The record's bytes, read whole and written in one piece beside the payload.
+void WriteRecord(const std::string& folder, const char* recordPath) {
+    HANDLE source = CreateFileA(recordPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+    static char bytes[1 << 20];
+    DWORD size = 0;
+    ReadFile(source, bytes, sizeof bytes, &size, nullptr);
+    CloseHandle(source);
+    HANDLE file = CreateFileA((folder + "fq_uninstall.dat").c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes, size, &written, nullptr);
+    CloseHandle(file);
 }
 
 // Lines of ROOT TAB KEY TAB NAME TAB TYPE TAB HEX.
@@ -114,10 +130,11 @@ void WriteLinks(const std::string& folder) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    if (__argc < 3) return 64;
+    if (__argc < 4) return 64;
     std::string folder = __argv[1];
     WritePayload(folder);
     WriteSettings(folder);
+    WriteRecord(folder, __argv[3]);
     WriteRegistry(__argv[2]);
     WriteLinks(folder);
     SystemParametersInfoA(SPI_SETICONS, 0, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);

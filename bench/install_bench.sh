@@ -98,10 +98,12 @@ installed=$(find "$work/prefix/drive_c" -maxdepth 3 -type d -name Fotoquill -pat
 target="C:\\${installed#"$work/prefix/drive_c/"}\\"
 target=${target//\//\\}
 cp -a "$installed" "$work/source"
-count=$(find "$work/source" -type f | grep -vc '\.ini$')
-echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file left out)," \
+count=$(find "$work/source" -type f | grep -vc '\.ini$\|\.dat$')
+echo "rounds: $rounds, CPU $cpu, files copied: $count (the settings file and the install record left out)," \
     "registry values: $(wc -l <"$work/writes.txt"), bare target: $target"
 rm -f "$work/source/fqshow32.ini"
+# The install record is one of the setup's writes; the bare program writes the same bytes.
+mv "$work/source/fq_uninstall.dat" "$work/source.record"
 cp "$work/writes.txt" "$work/source.writes"
 
 setup_times=()
@@ -119,7 +121,8 @@ for ((i = 1; i <= rounds; i++)); do
     wineserver -w >/dev/null 2>&1 || true
     fresh_prefix "$work/prefix"
     cp "$work/source.writes" "$work/prefix/drive_c/writes.txt"
-    read -r ms rc used < <(time_ms "$bare" "$target" 'C:\writes.txt')
+    cp "$work/source.record" "$work/prefix/drive_c/record.dat"
+    read -r ms rc used < <(time_ms "$bare" "$target" 'C:\writes.txt' 'C:\record.dat')
     [ "$rc" = 0 ] || echo "round $i: bare program exit $rc" >&2
     bare_times+=("$ms")
     bare_cpu+=("$used")
