@@ -4,6 +4,7 @@
 
 #include "common/install_lock.h"
 #include "common/install_log.h"
+#include "common/viewer_window.h"
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/install_driver.h"
@@ -25,7 +26,7 @@ ExitStatus RunUnattendedInstall(const char* commandLine) {
         LogMessage(IDS_SETUP_RUNNING);
         return ExitStatus::SetupRunning;
     }
-    if (FindWindowA("Fotoquill", nullptr) != nullptr) {
+    if (FindViewerWindow() != nullptr) {
         LogMessage(IDS_VIEWER_RUNNING);
         return ExitStatus::ViewerRunning;
     }

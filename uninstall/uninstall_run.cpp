@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/path_checks.h"
+#include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
@@ -48,7 +49,7 @@ Uninstallation::Uninstallation(const UninstallArguments& arguments,
 }
 
 bool Uninstallation::ViewerClosed() {
-    while (FindWindowA("Fotoquill", nullptr) != nullptr) {
+    while (FindViewerWindow() != nullptr) {
         if (m_arguments.silent || !AskToCloseViewer()) return false;
     }
     return true;

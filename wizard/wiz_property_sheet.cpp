@@ -1,9 +1,9 @@
 #include "wizard/wiz_property_sheet.h"
 
+#include "common/viewer_window.h"
 #include "framework/string_class.h"
 #include "resources/resource_ids.h"
 #include "wizard/finish_page.h"
-#include "wizard/viewer_window.h"
 #include "wizard/wiz_property_page.h"
 #include "wizard/wizard_message.h"
 
@@ -78,7 +78,8 @@ void CWizPropertySheet::OnTimer(UINT_PTR) {
 
 int CWizPropertySheet::BringViewerToFront() {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (HWND viewer = FindViewerWindow()) {
+        // Any window of the class, message-only ones included, as the sheet has always searched.
+        if (HWND viewer = FindWindowExA(nullptr, nullptr, kViewerWindowClass, nullptr)) {
             SetForegroundWindow(viewer);
             return 1;
         }

@@ -1,0 +1,5 @@
+#include "common/viewer_window.h"
+
+HWND FindViewerWindow() {
+    return FindWindowA(kViewerWindowClass, nullptr);
+}

@@ -1,5 +1,0 @@
-#include "wizard/viewer_window.h"
-
-HWND FindViewerWindow() {
-    return FindWindowExA(nullptr, nullptr, "Fotoquill", nullptr);
-}
