@@ -7,4 +7,7 @@ enum class ExitStatus : int {
     InvalidTargetFolder = 2,  // the target folder was empty, could not be created, or is too long
     PayloadIncomplete = 3,    // at least one of the 33 payload files could not be written
     SetupRunning = 4,         // another install held the install lock; nothing was written
+    // 5 is the uninstaller's "an install is running"; the setup leaves it unused.
+    NoAdminRights = 6,  // the machine-wide keys cannot be written; nothing was written
+    RestartNeeded = 7,  // the install completed; something finishes at the next restart
 };

@@ -8,4 +8,6 @@ enum class UninstallStatus : int {
     ItemsKept = 3,      // some items could not be removed or were kept because they changed
     Declined = 4,       // the user answered No
     SetupRunning = 5,   // an install holds the install lock; nothing was removed
+    NoAdminRights = 6,  // the machine-wide keys cannot be written; nothing was removed
+    RestartNeeded = 7,  // everything removed; something goes at the next restart
 };
