@@ -174,7 +174,11 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     handOver.installFolder = installFolder;
     std::string commandLine = CopyCommandLine(copy, handOver);
     char line[2 * kFolderTextSize + 64];
-    if (!CopyText(line, commandLine.c_str())) return -1;
+    if (!CopyText(line, commandLine.c_str())) {
+        DeleteFileA(copy.c_str());
+        RemoveDirectoryA(folder.c_str());
+        return -1;
+    }
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -193,11 +197,9 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     DWORD read = 0;
     BOOL gotStatus = ReadFile(readEnd.Get(), &status, sizeof status, &read, nullptr);
     if (gotStatus && read == sizeof status) return static_cast<int>(status);
-    // The copy ended without a word: its exit code is the best account there is.
-    WaitForSingleObject(child.Get(), INFINITE);
-    DWORD exitCode = static_cast<DWORD>(UninstallStatus::ItemsKept);
-    GetExitCodeProcess(child.Get(), &exitCode);
-    return static_cast<int>(exitCode);
+    // The copy died without a word (killed, crashed): whatever it did, it did not finish,
+    // and its exit code is no status of ours.
+    return static_cast<int>(UninstallStatus::ItemsKept);
 }
 
 void HandBackStatus(const UninstallArguments& arguments, UninstallStatus status) {

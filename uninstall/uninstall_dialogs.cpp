@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "uninstall/uninstall_ids.h"
+#include "uninstall/uninstall_status.h"
 
 namespace {
 constexpr std::size_t kListedKeptItems = 12;
@@ -56,9 +57,14 @@ void ShowUninstallMessage(const std::string& text, bool warning) {
                 MB_OK | MB_SETFOREGROUND | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
 
-std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
+std::string FinalMessage(const UninstallReport& report, bool haveRecord, int status) {
+    // "Fotoquill wurde ... entfernt" only when nothing of ours stays.
+    int heading = status == static_cast<int>(UninstallStatus::Removed) ? IDS_REMOVED
+                  : status == static_cast<int>(UninstallStatus::RestartNeeded)
+                      ? IDS_REMOVED_AT_RESTART
+                      : IDS_PARTLY_REMOVED;
     char removed[512];
-    std::snprintf(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
+    std::snprintf(removed, sizeof removed, LoadUninstallText(heading).c_str(),
                   report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
@@ -74,6 +80,7 @@ std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
                           static_cast<unsigned>(kept.size() - kListedKeptItems));
             text += more;
         }
+        if (report.RetryNeeded()) text += "\n\n" + LoadUninstallText(IDS_RUN_AGAIN);
         text += "\n\n" + LoadUninstallText(IDS_LOG_HINT);
     }
     return text;

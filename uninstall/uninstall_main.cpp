@@ -11,6 +11,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     UninstallArguments arguments = ParseUninstallArguments(GetCommandLineA());
     if (!arguments.isCopy) {
         std::string folder = OwnFolder();
+        // A current folder inherited from a console inside the installation would hold it.
+        char system[MAX_PATH];
+        UINT length = GetSystemDirectoryA(system, sizeof system);
+        if (length > 0 && length < sizeof system) SetCurrentDirectoryA(system);
         int status = RunThroughCopy(arguments, folder);
         if (status >= 0) return status;
         // No copy could run: the work is done in place, and this file has to stay.

@@ -13,12 +13,21 @@ public:
     // An item that stays although it is the setup's: changed, in use, or refused. Counts for
     // status 3.
     void Kept(const std::string& item, const char* reason);
+    // An item of ours that stays for now (in use, a registry failure) and that a later run can
+    // remove: the uninstaller, its record and the uninstall entry stay for that run.
+    void Retry(const std::string& item, const char* reason);
+    // An item of ours that goes at the next restart (status 7 when nothing is kept).
+    void AtRestart(const std::string& item);
     // A remark that changes no status (no record found, a folder kept with the settings).
     void Note(const std::string& text);
     // A settings file kept because nobody asked to remove it: a remark, not a fault.
     void SettingsKept(const std::string& file);
 
     bool AnyKept() const { return !m_kept.empty(); }
+    bool AnyAtRestart() const { return m_atRestart; }
+    bool RetryNeeded() const { return !m_retryPaths.empty(); }
+    // The items waiting for a later run, as paths or key names.
+    const std::vector<std::string>& RetryPaths() const { return m_retryPaths; }
     int RemovedCount() const { return m_removed; }
     const std::vector<std::string>& KeptItems() const { return m_kept; }
     const std::vector<std::string>& Notes() const { return m_notes; }
@@ -32,6 +41,8 @@ private:
     std::vector<std::string> m_kept;
     std::vector<std::string> m_notes;
     bool m_settingsKept = false;
+    std::vector<std::string> m_retryPaths;
+    bool m_atRestart = false;
 };
 
 // Appends one entry to the uninstall log.
