@@ -276,6 +276,14 @@ std::vector<std::string> InstallChain(const RemovalContext& context) {
     return chain;
 }
 
+bool MadeBySetup(const std::string& folder, const RemovalContext& context) {
+    if (!context.haveRecord) return true;
+    for (const std::string& made : context.record.folders) {
+        if (IsSamePath(made, folder)) return true;
+    }
+    return false;
+}
+
 bool IsProtectedFolderNoted(const std::string& folder, const RemovalContext& context) {
     if (IsProtectedFolder(folder, context.shellFolders)) {
         context.report->Note("Systemordner bleibt: " + folder);
@@ -310,7 +318,7 @@ void RemoveEmptyFolders(const RemovalContext& context) {
                 "Ordner bleibt bis zum n\xE4"
                 "chsten Lauf: " +
                 folder);
-        } else if (!IsAboveOwnFolder(folder, context)) {
+        } else if (!IsAboveOwnFolder(folder, context) && MadeBySetup(folder, context)) {
             // A folder above the installation that holds other things is simply not ours alone.
             context.report->Kept(folder, "enth\xE4lt weitere Dateien");
         }

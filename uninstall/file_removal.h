@@ -41,6 +41,10 @@ void RemoveEmptyFolders(const RemovalContext& context);
 // The installation folder and the removable folders above it, deepest first.
 std::vector<std::string> InstallChain(const RemovalContext& context);
 
+// Whether the setup made the folder (without a record nothing says otherwise): only such a
+// folder that holds other things is a fault; one that stood before is simply shared.
+bool MadeBySetup(const std::string& folder, const RemovalContext& context);
+
 // Whether a folder stays for a good reason that is no fault: a shell folder, or the
 // home of settings kept because nobody asked to remove them.
 bool IsProtectedFolderNoted(const std::string& folder, const RemovalContext& context);

@@ -48,7 +48,9 @@ bool IsInUse(const std::string& folder) {
 
 // Only the NT line deletes at restart without help, folders included.
 bool ScheduleAtRestart(const std::string& path, UninstallReport* report) {
-    if (IsConsumerWindows() || !MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+    std::string name = path;
+    if (name.size() > 3 && name.back() == '\\') name.pop_back();
+    if (IsConsumerWindows() || !MoveFileExA(name.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
         return false;
     report->AtRestart(path);
     return true;
@@ -82,7 +84,8 @@ EndPlan PlanEnd(const RemovalContext& context) {
         }
         if (HoldsOthers(folder, below, context)) {
             // A folder above the installation that holds other things is simply not ours alone.
-            if (isInstallFolder) context.report->Kept(folder, "enth\xE4lt weitere Dateien");
+            if (isInstallFolder && MadeBySetup(folder, context))
+                context.report->Kept(folder, "enth\xE4lt weitere Dateien");
             break;
         }
         if (IsInUse(folder)) {
