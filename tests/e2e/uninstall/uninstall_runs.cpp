@@ -73,3 +73,32 @@ bool UninstallEntryExists() {
     RegCloseKey(key);
     return true;
 }
+
+namespace {
+std::string LittleEndian(std::size_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+}  // namespace
+
+bool WriteRawPathLink(const std::string& link, const std::string& target) {
+    // The shell-link format: a 76-byte header with only "has link info" set, then the link
+    // info with a volume id and the local base path.
+    static const unsigned char kShellLinkClass[16] = {0x01, 0x14, 0x02, 0, 0, 0, 0, 0,
+                                                      0xC0, 0,    0,    0, 0, 0, 0, 0x46};
+    std::string header = LittleEndian(0x4C, 4) +
+                         std::string(reinterpret_cast<const char*>(kShellLinkClass), 16) +
+                         LittleEndian(2, 4) + std::string(4 + 24 + 8, '\0') + LittleEndian(1, 4) +
+                         std::string(12, '\0');
+    const std::size_t infoHeader = 0x1C;
+    std::string volume = LittleEndian(17, 4) + LittleEndian(3, 4) + LittleEndian(0x1234, 4) +
+                         LittleEndian(16, 4) + std::string(1, '\0');
+    std::size_t pathAt = infoHeader + volume.size();
+    std::string info = LittleEndian(infoHeader, 4) + LittleEndian(1, 4) +
+                       LittleEndian(infoHeader, 4) + LittleEndian(pathAt, 4) + LittleEndian(0, 4) +
+                       LittleEndian(pathAt + target.size() + 1, 4) + volume + target +
+                       std::string(2, '\0');
+    return WriteWholeFile(link,
+                          header + LittleEndian(info.size() + 4, 4) + info + LittleEndian(0, 4));
+}

@@ -16,3 +16,6 @@ std::string UninstallLogPath();
 std::vector<std::string> ScheduledDeletions();
 // Whether the uninstall entry is there.
 bool UninstallEntryExists();
+// Writes a shell link whose stored target is target as written, %VAR% references
+// included (Wine's SetPath would make such a path relative to the current folder).
+bool WriteRawPathLink(const std::string& link, const std::string& target);

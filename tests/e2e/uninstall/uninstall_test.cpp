@@ -164,6 +164,23 @@ const std::vector<UninstallCase> kVistaCases = {
          return std::vector<std::string>{"+file " + link + " (" + std::to_string(SizeOf(link)) +
                                          ")"};
      }},
+    {"link_with_variable", "/desktop=1", "/silent /removesettings", kRemoved, nullptr,
+     // A link whose stored target names the folder through %SystemDrive% is still ours.
+     [](const std::string& folder) {
+         std::string target = "%SystemDrive%" + folder.substr(2) + "fqshow32.exe";
+         EXPECT_TRUE(WriteRawPathLink(DesktopFolder() + "Fotoquill.lnk", target));
+     },
+     nullptr},
+    {"missing_record_foreign_file", "", "/silent /removesettings", kItemsKept, nullptr,
+     // Without a record a payload name alone proves nothing: the user's file under it stays.
+     [](const std::string& folder) {
+         DeleteFileA((folder + "fq_uninstall.dat").c_str());
+         WriteWholeFile(folder + "fq_about.txt", "Meine Notizen");
+     },
+     [](const std::string& folder) {
+         std::string line = "+file " + folder;
+         return std::vector<std::string>{line, line + "fq_about.txt (13)"};
+     }},
     {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
      [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
      [](const std::string& folder) {
