@@ -33,8 +33,9 @@ bool HoldsOthers(const std::string& folder, const std::string& below,
     return others;
 }
 
-// A folder that is some program's current folder is held open without sharing deletion;
-// asking for delete access shows it. Windows 95, 98 and Me cannot open folders: no answer.
+// A folder that is some program's current folder, or a file another program reads, is held
+// open without sharing deletion; asking for delete access shows it. Windows 95, 98 and Me
+// cannot open folders: no answer there.
 bool IsInUse(const std::string& folder) {
     HANDLE handle =
         CreateFileA(folder.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -71,6 +72,10 @@ void DeleteOriginal(const std::string& original, UninstallReport* report) {
 EndPlan PlanEnd(const RemovalContext& context) {
     EndPlan plan;
     if (context.registryIsOurs) UninstallEntryRemovable(context.report);
+    // Another program holding the original's file (a scanner, a reader) keeps it past the
+    // original's end: it goes at the restart, and its folder with it.
+    if (!IsConsumerWindows() && IsInUse(context.installFolder + kUninstallerName))
+        plan.restartNeeded = true;
     std::string below;
     for (const std::string& folder : InstallChain(context)) {
         if (IsGone(folder)) continue;

@@ -195,6 +195,32 @@ TEST(UninstallAgain, ConsoleInsideTheInstallFolder) {
     RemoveTree(base);
 }
 
+// Another program reading the uninstaller's own file keeps it past the original's end: it
+// and its folder wait for the restart, and the status says so.
+TEST(UninstallAgain, UninstallerFileHeldByAnotherProgram) {
+    std::string base = FreshFolder("uninstaller_held");
+    std::string folder = base + "\\Fotoquill\\";
+    ASSERT_EQ(Install(folder, ""), 0u);
+    std::string uninstaller = folder + "fq_uninstall.exe";
+    HANDLE held = CreateFileA(uninstaller.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRestartNeeded)
+        << ReadWholeFile(UninstallLogPath());
+    CloseHandle(held);
+    EXPECT_FALSE(UninstallEntryExists());
+    EXPECT_FALSE(FileExists(folder + "fq_uninstall.dat"));
+    std::vector<std::string> scheduled = ScheduledDeletions();
+    for (const std::string& expected : {uninstaller, folder.substr(0, folder.size() - 1)}) {
+        bool found = false;
+        for (const std::string& path : scheduled)
+            found = found || lstrcmpiA(path.c_str(), expected.c_str()) == 0;
+        EXPECT_TRUE(found) << expected;
+    }
+    RemoveTree(base);
+}
+
 DWORD FindCopy() {
     HANDLE processes = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry = {};
@@ -268,5 +294,33 @@ TEST(UninstallAgain, CopyKilledMidwayThenSecondRun) {
         EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
         RemoveTree(base);
     }
+}
+}  // namespace
+
+namespace {
+// The original killed while it waits: the copy does all the work alone and nothing of ours stays.
+TEST(UninstallAgain, OriginalKilledWhileWaiting) {
+    std::string base = FreshFolder("original_killed");
+    std::string folder = base + "\\Fotoquill\\";
+    MachineSnapshot before = TakeSnapshot();
+    ASSERT_EQ(Install(folder, "/desktop=1 /assoc=1"), 0u);
+    std::string program = folder + "fq_uninstall.exe";
+    std::string line = "\"" + program + "\" /silent /removesettings";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION original = {};
+    ASSERT_TRUE(CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               "C:\\", &startup, &original));
+    DWORD copyId = 0;
+    for (int i = 0; i < 2000 && copyId == 0; ++i) copyId = FindCopy();
+    ASSERT_NE(copyId, 0u);
+    TerminateProcess(original.hProcess, 99);
+    WaitForSingleObject(original.hProcess, 10000);
+    CloseHandle(original.hProcess);
+    CloseHandle(original.hThread);
+    WaitForUninstallers();
+    EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{})
+        << ReadWholeFile(UninstallLogPath());
+    RemoveTree(base);
 }
 }  // namespace
