@@ -48,7 +48,7 @@ bool ScheduleDeletionInWininit(const char* path) {
     char shortPath[kFolderTextSize];
     DWORD length = GetShortPathNameA(path, shortPath, sizeof shortPath);
     if (length == 0 || length >= sizeof shortPath) return false;
-    if (AreFileApisANSI()) CharToOemBuffA(shortPath, shortPath, length);
+    CharToOemBuffA(shortPath, shortPath, length);
 
     char wininit[kFolderTextSize];
     UINT folder = GetWindowsDirectoryA(wininit, sizeof wininit);

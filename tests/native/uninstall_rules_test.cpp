@@ -80,6 +80,8 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     copy.removeSettings = true;
     copy.pipeHandle = 0x1a4;
     copy.originalProcess = 0xffffffff;
+    copy.tokenPipe = 0x2c;
+    copy.token = "0123456789abcdef0123456789ABCDEF";
     copy.installFolder = "C:\\Programme\\Foto quill\\";
     UninstallArguments read =
         ParseUninstallArguments(CopyCommandLine("C:\\T\\fqu1\\fq_uninstall.exe", copy).c_str());
@@ -88,16 +90,24 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     EXPECT_TRUE(read.removeSettings);
     EXPECT_EQ(read.pipeHandle, 0x1a4u);
     EXPECT_EQ(read.originalProcess, 0xffffffffu);
+    EXPECT_EQ(read.tokenPipe, 0x2cu);
+    EXPECT_EQ(read.token, copy.token);
     EXPECT_EQ(read.installFolder, copy.installFolder);
 
     // Half a hand-over is none: the program then acts as the original.
-    for (const char* line :
-         {"x /handoff=1a4 \"/folder=C:\\F\\\"", "x /handoff=1a4,zz \"/folder=C:\\F\\\"",
-          "x /handoff=1a4,2", "x /handoff=123456789,1 /folder=C:\\F\\"}) {
+    const std::string token = " /token=0123456789abcdef0123456789abcdef";
+    for (const std::string& line : std::vector<std::string>{
+             "x /handoff=1a4,2 \"/folder=C:\\F\\\"" + token,
+             "x /handoff=1a4,zz,3 \"/folder=C:\\F\\\"" + token, "x /handoff=1a4,2,3" + token,
+             "x /handoff=123456789,1,3 /folder=C:\\F\\" + token,
+             "x /handoff=1a4,2,3 /folder=C:\\F\\",
+             "x /handoff=1a4,2,3 /folder=C:\\F\\ /token=0123456789abcdef0123456789abcde",
+             "x /handoff=1a4,2,3 /folder=C:\\F\\ /token=0123456789abcdef0123456789abcdeg"}) {
         SCOPED_TRACE(line);
-        UninstallArguments broken = ParseUninstallArguments(line);
+        UninstallArguments broken = ParseUninstallArguments(line.c_str());
         EXPECT_FALSE(broken.isCopy);
         EXPECT_TRUE(broken.installFolder.empty());
+        EXPECT_TRUE(broken.token.empty());
     }
 }
 }  // namespace
