@@ -84,5 +84,13 @@ std::string FormatInstallRecord(const InstallRecord& record);
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
                         InstallRecord* record, std::vector<RefusedEntry>* refused);
 
+// The uninstaller's reading, in which a record cannot widen its own limits: a
+// settings-folder line counts only when it names the installation folder or
+// pointedSettingsFolder, the folder the installation's settings file points to ("" when
+// it points nowhere). Any other is refused, and with it every entry that lies there.
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        const std::string& pointedSettingsFolder, InstallRecord* record,
+                        std::vector<RefusedEntry>* refused);
+
 // The record of a reinstall: every entry of earlier is kept, current adds to it.
 InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRecord& current);

@@ -85,10 +85,14 @@ const char* PathFault(const std::string& path) {
 }
 
 class RecordReader {
-public:
-    RecordReader(const std::string& installFolder, InstallRecord* record,
-                 std::vector<RefusedEntry>* refused)
-        : m_installFolder(installFolder), m_record(record), m_refused(refused) {}
+  public:
+    // pointedSettingsFolder: nullptr to accept every well-formed settings folder.
+    RecordReader(const std::string& installFolder, const std::string* pointedSettingsFolder,
+                 InstallRecord* record, std::vector<RefusedEntry>* refused)
+        : m_installFolder(installFolder),
+          m_pointedSettingsFolder(pointedSettingsFolder),
+          m_record(record),
+          m_refused(refused) {}
 
     // Settings folders come first: they widen where the other entries may lie.
     void ReadSettingsFolder(const std::vector<std::string>& fields) {
@@ -96,6 +100,9 @@ public:
         std::string folder = fields[1];
         if (const char* fault = PathFault(folder)) return Refuse(fault);
         if (folder.back() != '\\') folder += '\\';
+        if (m_pointedSettingsFolder != nullptr && !IsSamePath(folder, m_installFolder) &&
+            (m_pointedSettingsFolder->empty() || !IsSamePath(folder, *m_pointedSettingsFolder)))
+            return Refuse("fqshow32.ini zeigt nicht auf diesen Ordner");
         AddRecordedPath(&m_record->settingsFolders, folder);
     }
 
@@ -151,7 +158,7 @@ public:
         m_refused->push_back(entry);
     }
 
-private:
+  private:
     static constexpr const char* kSettingsFileName = "fqshow32.ini";
 
     static std::string WithFinalBackslash(const std::string& path) {
@@ -214,6 +221,7 @@ private:
     }
 
     std::string m_installFolder;
+    const std::string* m_pointedSettingsFolder;
     InstallRecord* m_record;
     std::vector<RefusedEntry>* m_refused;
     int m_lineNumber = 0;
@@ -233,16 +241,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
     return lines;
 }
-}  // namespace
 
-bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+bool ReadRecordLines(const std::string& text, const std::string& installFolder,
+                     const std::string* pointedSettingsFolder, InstallRecord* record,
+                     std::vector<RefusedEntry>* refused) {
     *record = InstallRecord{};
     refused->clear();
     std::vector<std::string> lines = SplitLines(text);
     if (lines.empty() || lines[0] != kRecordHeader) return false;
 
-    RecordReader reader(installFolder, record, refused);
+    RecordReader reader(installFolder, pointedSettingsFolder, record, refused);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -262,4 +270,16 @@ bool ParseInstallRecord(const std::string& text, const std::string& installFolde
         }
     }
     return true;
+}
+}  // namespace
+
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+    return ReadRecordLines(text, installFolder, nullptr, record, refused);
+}
+
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        const std::string& pointedSettingsFolder, InstallRecord* record,
+                        std::vector<RefusedEntry>* refused) {
+    return ReadRecordLines(text, installFolder, &pointedSettingsFolder, record, refused);
 }

@@ -12,6 +12,7 @@
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
 #include "uninstall/registry_removal.h"
+#include "uninstall/settings_pointer.h"
 #include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstall_ids.h"
 
@@ -59,9 +60,10 @@ void Uninstallation::ReadRecord() {
     std::string path = m_context.installFolder + kInstallRecordName;
     std::string text;
     std::vector<RefusedEntry> refused;
-    m_context.haveRecord =
-        ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
-        ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused);
+    m_context.haveRecord = ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
+                           ParseInstallRecord(text, m_context.installFolder,
+                                              PointedSettingsFolder(m_context.installFolder),
+                                              &m_context.record, &refused);
     if (!m_context.haveRecord) {
         m_context.record = InstallRecord{};
         return;

@@ -150,6 +150,39 @@ TEST(InstallRecord, WhereEntriesMayLie) {
     }
 }
 
+// The uninstaller trusts a settings folder only where the installation's settings file
+// points; a stale or planted one is refused and with it what would lie inside it.
+TEST(InstallRecord, SettingsFolderOnlyWhereTheSettingsFilePoints) {
+    const std::string user = "C:\\Users\\Eva\\Dokumente\\";
+    const std::string lines = "settings-folder\t" + user + "\r\nsettings\t" + user +
+                              "fqshow32.ini\r\nfolder\t" + user + "\r\n";
+    const struct {
+        const char* name;
+        std::string pointed;
+        std::size_t refusedCount;
+    } cases[] = {
+        {"points there (other spelling)", "c:\\users\\eva\\dokumente", 0},
+        {"points elsewhere", "D:\\Einstellungen\\", 3},
+        {"points nowhere", "", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRecord read;
+        std::vector<RefusedEntry> refused;
+        ASSERT_TRUE(ParseInstallRecord(Record(lines), kFolder, c.pointed, &read, &refused));
+        EXPECT_EQ(refused.size(), c.refusedCount);
+        EXPECT_EQ(read.settingsFolders.size(), c.refusedCount == 0 ? 1u : 0u);
+        EXPECT_EQ(read.settingsFiles.size(), c.refusedCount == 0 ? 1u : 0u);
+    }
+    // The installation folder itself is always a place for the settings.
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(Record("settings-folder\t" + kFolder + "\r\n"), kFolder, "",
+                                   &read, &refused));
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(read.settingsFolders.size(), 1u);
+}
+
 TEST(InstallRecord, OurProgIdsInAnyCase) {
     EXPECT_TRUE(IsOurProgId("Fotoquill"));
     EXPECT_TRUE(IsOurProgId("fotoquill.jpg"));
