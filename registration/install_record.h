@@ -31,6 +31,9 @@ struct RecordedValue {
     bool keyExisted = false;
     bool valueExisted = false;
     std::string previous;  // meaningful only when valueExisted
+    // The user whose hive holds a per-user place ("S-1-5-21-..."); "" for the machine's
+    // place and in records of the last release, whose per-user places are the running user's.
+    std::string userSid;
 };
 
 // A packaged app's class below HKCU "SOFTWARE\Classes" and its "NoOpenWith" value.
@@ -38,6 +41,7 @@ struct RecordedNoOpenWith {
     std::string appClass;
     bool keyExisted = false;
     bool valueExisted = false;
+    std::string userSid;  // as for RecordedValue
 };
 
 struct InstallRecord {
@@ -63,7 +67,7 @@ struct RefusedEntry {
 // "Fotoquill" or "Fotoquill.<anything>", in any case.
 bool IsOurProgId(const std::string& text);
 
-// Adds a value unless its place and extension are recorded already: the first
+// Adds a value unless its place and extension are recorded already for the same user: the first
 // record of a place is what stood before any install. A previous value that
 // names one of our classes is no previous value.
 void AddRecordedValue(InstallRecord* record, RecordedValue value);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "common/path_checks.h"
+#include "common/sid_text.h"
 #include "registration/file_types.h"
 #include "registration/install_record.h"
 #include "registration/install_record_text.h"
@@ -200,23 +201,33 @@ class RecordReader {
 
     void ReadValue(const std::vector<std::string>& fields) {
         RecordedValue value;
-        if (fields.size() != 6 || !ValuePlaceFromName(fields[1], &value.place) ||
+        if ((fields.size() != 6 && fields.size() != 7) ||
+            !ValuePlaceFromName(fields[1], &value.place) ||
             !ParseFlag(fields[3], &value.keyExisted) ||
             !ParseFlag(fields[4], &value.valueExisted) ||
             !UnescapeRecordText(fields[5], &value.previous))
             return Refuse("unvollst\xE4ndiger Eintrag");
         value.extension = fields[2];
         if (!IsCatalogueExtension(value.extension)) return Refuse("fremde Dateiendung");
+        if (fields.size() == 7) {
+            if (value.place == ValuePlace::Machine || !IsSidText(fields[6]))
+                return Refuse("ung\xFCltiger Benutzer");
+            value.userSid = fields[6];
+        }
         AddRecordedValue(m_record, value);
     }
 
     void ReadNoOpenWith(const std::vector<std::string>& fields) {
         RecordedNoOpenWith entry;
-        if (fields.size() != 4 || !ParseFlag(fields[2], &entry.keyExisted) ||
-            !ParseFlag(fields[3], &entry.valueExisted))
+        if ((fields.size() != 4 && fields.size() != 5) ||
+            !ParseFlag(fields[2], &entry.keyExisted) || !ParseFlag(fields[3], &entry.valueExisted))
             return Refuse("unvollst\xE4ndiger Eintrag");
         entry.appClass = fields[1];
         if (!IsPackagedAppClass(entry.appClass)) return Refuse("fremde Klasse");
+        if (fields.size() == 5) {
+            if (!IsSidText(fields[4])) return Refuse("ung\xFCltiger Benutzer");
+            entry.userSid = fields[4];
+        }
         AddRecordedNoOpenWith(m_record, entry);
     }
 

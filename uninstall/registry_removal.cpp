@@ -10,7 +10,9 @@
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
 #include "registration/registry_names.h"
+#include "common/user_sid.h"
 #include "uninstall/removal_rules.h"
+#include "uninstall/user_hive.h"
 
 namespace {
 // RegDeleteKey removes only leaves on the NT line, so the tree goes bottom up.
@@ -31,20 +33,34 @@ bool DeleteTree(HKEY root, const std::string& path) {
     return DeleteKey(root, path.c_str()) == ERROR_SUCCESS;
 }
 
-const RecordedValue* FindRecorded(const RemovalContext& context, ValuePlace place,
-                                  const char* extension) {
-    for (const RecordedValue& value : context.record.values) {
-        if (value.place == place && value.extension == extension) return &value;
+// userSid: "" for the machine's places.
+const RecordedValue* FindRecorded(const InstallRecord& record, ValuePlace place,
+                                  const char* extension, const std::string& userSid = "") {
+    for (const RecordedValue& value : record.values) {
+        if (value.place == place && value.extension == extension && value.userSid == userSid)
+            return &value;
     }
     return nullptr;
 }
 
+// Whether the class a recorded previous value names still exists: machine-wide or, for a
+// per-user place (userRoot), among the user's own classes.
+bool PreviousClassExists(HKEY userRoot, const RecordedValue* recorded) {
+    if (recorded == nullptr || !recorded->valueExisted || recorded->previous.empty()) return false;
+    std::string path = "SOFTWARE\\Classes\\" + recorded->previous;
+    RegistryKey key;
+    if (key.Open(HKEY_LOCAL_MACHINE, path.c_str(), KEY_QUERY_VALUE) == ERROR_SUCCESS) return true;
+    return userRoot != nullptr &&
+           key.Open(userRoot, path.c_str(), KEY_QUERY_VALUE) == ERROR_SUCCESS;
+}
+
 // Applies the decision for one value; true when it changed something.
 bool GiveBack(RegistryKey& key, const char* valueName, ValuePlace place,
-              const RecordedValue* recorded) {
+              const RecordedValue* recorded, HKEY userRoot) {
     char current[1024];
     bool exists = key.QueryText(valueName, current, sizeof current) == ERROR_SUCCESS;
-    switch (DecideValueAction(place, exists, exists ? current : "", recorded)) {
+    switch (DecideValueAction(place, exists, exists ? current : "", recorded,
+                              PreviousClassExists(userRoot, recorded))) {
         case ValueAction::Leave:
             return false;
         case ValueAction::Restore:
@@ -71,16 +87,18 @@ bool CreatedBySetup(const RecordedValue* recorded) {
 void GiveBackMachineValue(const RemovalContext& context, const char* extension) {
     char path[kKeyPathSize];
     if (!MachineExtensionKey(extension, path, sizeof path)) return;
-    const RecordedValue* recorded = FindRecorded(context, ValuePlace::Machine, extension);
+    const RecordedValue* recorded = FindRecorded(context.record, ValuePlace::Machine, extension);
     RegistryKey key;
     if (key.Open(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS)
         return;
-    if (GiveBack(key, "", ValuePlace::Machine, recorded)) context.report->Removed();
+    if (GiveBack(key, "", ValuePlace::Machine, recorded, nullptr)) context.report->Removed();
     key.Close();
     DeleteIfCreatedAndEmpty(HKEY_LOCAL_MACHINE, path, CreatedBySetup(recorded), context.report);
 }
 
-void GiveBackUserValues(const RemovalContext& context, const char* extension) {
+// One user's places of one extension, in that user's hive (root).
+void GiveBackUserValues(const RemovalContext& context, const InstallRecord& record, HKEY root,
+                        const std::string& userSid, const char* extension) {
     char path[kKeyPathSize];
     char choicePath[kKeyPathSize];
     if (!PerUserExtensionKey(extension, path, sizeof path) ||
@@ -90,35 +108,66 @@ void GiveBackUserValues(const RemovalContext& context, const char* extension) {
     // carries a hash that no program can compute.
     RegistryKey choice;
     char progId[256];
-    if (choice.Open(HKEY_CURRENT_USER, choicePath, KEY_QUERY_VALUE) == ERROR_SUCCESS &&
-        choice.QueryText("Progid", progId, sizeof progId) == ERROR_SUCCESS && IsOurProgId(progId)) {
+    if (choice.Open(root, choicePath, KEY_QUERY_VALUE) == ERROR_SUCCESS &&
+        choice.QueryText("Progid", progId, sizeof progId) == ERROR_SUCCESS &&
+        IsOurUserChoice(progId)) {
         choice.Close();
-        if (DeleteKey(HKEY_CURRENT_USER, choicePath) == ERROR_SUCCESS) context.report->Removed();
+        if (DeleteKey(root, choicePath) == ERROR_SUCCESS) context.report->Removed();
     }
-    const RecordedValue* progIdRecord = FindRecorded(context, ValuePlace::UserProgId, extension);
-    const RecordedValue* defaultRecord = FindRecorded(context, ValuePlace::UserDefault, extension);
-    const RecordedValue* choiceRecord = FindRecorded(context, ValuePlace::UserChoice, extension);
+    const RecordedValue* progIdRecord =
+        FindRecorded(record, ValuePlace::UserProgId, extension, userSid);
+    const RecordedValue* defaultRecord =
+        FindRecorded(record, ValuePlace::UserDefault, extension, userSid);
+    const RecordedValue* choiceRecord =
+        FindRecorded(record, ValuePlace::UserChoice, extension, userSid);
     RegistryKey key;
-    if (key.Open(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS) return;
-    if (GiveBack(key, "ProgID", ValuePlace::UserProgId, progIdRecord)) context.report->Removed();
-    if (GiveBack(key, "", ValuePlace::UserDefault, defaultRecord)) context.report->Removed();
+    if (key.Open(root, path, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS) return;
+    if (GiveBack(key, "ProgID", ValuePlace::UserProgId, progIdRecord, root))
+        context.report->Removed();
+    if (GiveBack(key, "", ValuePlace::UserDefault, defaultRecord, root)) context.report->Removed();
     key.Close();
     bool created = CreatedBySetup(progIdRecord) || CreatedBySetup(defaultRecord) ||
                    CreatedBySetup(choiceRecord);
-    DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, path, created, context.report);
+    DeleteIfCreatedAndEmpty(root, path, created, context.report);
 }
 
-void RemoveNoOpenWith(const RemovalContext& context) {
-    for (const RecordedNoOpenWith& entry : context.record.noOpenWith) {
+void RemoveNoOpenWith(const RemovalContext& context, const InstallRecord& record, HKEY root,
+                      const std::string& userSid) {
+    for (const RecordedNoOpenWith& entry : record.noOpenWith) {
+        if (entry.userSid != userSid) continue;
         std::string path = "SOFTWARE\\Classes\\" + entry.appClass;
         RegistryKey key;
-        if (key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE) !=
-            ERROR_SUCCESS)
+        if (key.Open(root, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS)
             continue;
         if (!entry.valueExisted && key.DeleteValue("NoOpenWith") == ERROR_SUCCESS)
             context.report->Removed();
         key.Close();
-        DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, path.c_str(), !entry.keyExisted, context.report);
+        DeleteIfCreatedAndEmpty(root, path.c_str(), !entry.keyExisted, context.report);
+    }
+}
+
+// Everything of one user: the per-user places of every extension, the packaged apps'
+// classes and a per-user parent key the setup created. A user whose hive is not loaded
+// keeps them, listed.
+void RemoveUserPlaces(const RemovalContext& context, const InstallRecord& record,
+                      const std::string& userSid) {
+    UserHive hive;
+    if (!hive.Open(userSid)) {
+        context.report->Kept("Benutzerbezogene Eintr\xE4ge von " + userSid,
+                             "Benutzerprofil nicht geladen");
+        return;
+    }
+    for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
+        const FileTypeRow* row = FileTypeCatalogue::Row(index);
+        for (int e = 0; e < row->extensionCount; ++e)
+            GiveBackUserValues(context, record, hive.Root(), userSid, row->extensions[e].extension);
+    }
+    RemoveNoOpenWith(context, record, hive.Root(), userSid);
+    for (const ParentKey& parent : kParentKeys) {
+        bool created = false;
+        for (const std::string& id : record.createdKeys) created = created || id == parent.id;
+        if (parent.perUser)
+            DeleteIfCreatedAndEmpty(hive.Root(), parent.path, created, context.report);
     }
 }
 
@@ -172,19 +221,20 @@ bool AnyRegistrationFound() {
 void RemoveRegistration(const RemovalContext& context) {
     for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
         const FileTypeRow* row = FileTypeCatalogue::Row(index);
-        for (int e = 0; e < row->extensionCount; ++e) {
+        for (int e = 0; e < row->extensionCount; ++e)
             GiveBackMachineValue(context, row->extensions[e].extension);
-            GiveBackUserValues(context, row->extensions[e].extension);
-        }
     }
-    RemoveNoOpenWith(context);
+    // Per-user entries without a SID come from the last release: the running user's.
+    InstallRecord record = WithRunningUser(context.record, CurrentUserSidText());
+    for (const std::string& userSid : RecordedUsers(record))
+        RemoveUserPlaces(context, record, userSid);
     DeleteOwnKeys(context);
     for (const ParentKey& parent : kParentKeys) {
         bool created = false;
         for (const std::string& id : context.record.createdKeys)
             created = created || id == parent.id;
-        DeleteIfCreatedAndEmpty(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE,
-                                parent.path, created, context.report);
+        if (!parent.perUser)
+            DeleteIfCreatedAndEmpty(HKEY_LOCAL_MACHINE, parent.path, created, context.report);
     }
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
