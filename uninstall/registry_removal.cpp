@@ -10,14 +10,18 @@
 #include "registration/registration_text.h"
 #include "registration/registry_key.h"
 #include "registration/registry_names.h"
+#include "common/user_sid.h"
 #include "uninstall/removal_rules.h"
+#include "uninstall/user_hive.h"
 
 namespace {
 bool IsNotFound(LONG status) {
     return status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND;
 }
 
-std::string KeyName(HKEY root, const std::string& path) {
+// A user's hive opened through HKEY_USERS is named by its SID in the report.
+std::string KeyName(HKEY root, const std::string& path, const std::string& userSid = "") {
+    if (!userSid.empty()) return "HKU\\" + userSid + "\\" + path;
     const char* rootName = root == HKEY_LOCAL_MACHINE  ? "HKLM\\"
                            : root == HKEY_CURRENT_USER ? "HKCU\\"
                            : root == HKEY_CLASSES_ROOT ? "HKCR\\"
@@ -55,28 +59,44 @@ LONG DeleteTree(HKEY root, const std::string& path) {
     return DeleteKey(root, path.c_str());
 }
 
-const RecordedValue* FindRecorded(const RemovalContext& context, ValuePlace place,
-                                  const char* extension) {
-    for (const RecordedValue& value : context.record.values) {
-        if (value.place == place && value.extension == extension) return &value;
+// userSid: "" for the machine's places.
+const RecordedValue* FindRecorded(const InstallRecord& record, ValuePlace place,
+                                  const char* extension, const std::string& userSid = "") {
+    for (const RecordedValue& value : record.values) {
+        if (value.place == place && value.extension == extension && value.userSid == userSid)
+            return &value;
     }
     return nullptr;
 }
 
+// Whether the class a recorded previous value names still exists: machine-wide or, for a
+// per-user place (userRoot), among the user's own classes.
+bool PreviousClassExists(HKEY userRoot, const RecordedValue* recorded) {
+    if (recorded == nullptr || !recorded->valueExisted || recorded->previous.empty()) return false;
+    std::string path = "SOFTWARE\\Classes\\" + recorded->previous;
+    RegistryKey key;
+    if (key.Open(HKEY_LOCAL_MACHINE, path.c_str(), KEY_QUERY_VALUE) == ERROR_SUCCESS) return true;
+    return userRoot != nullptr &&
+           key.Open(userRoot, path.c_str(), KEY_QUERY_VALUE) == ERROR_SUCCESS;
+}
+
 // Applies the decision for one value. The key is opened for writing only when something
 // is to change, so a key we may read but not write counts only where we had to write.
+// userRoot: the user's hive for a per-user place, nullptr for the machine's.
 void GiveBack(HKEY root, const char* path, const char* valueName, ValuePlace place,
-              const RecordedValue* recorded, UninstallReport* report) {
+              const RecordedValue* recorded, HKEY userRoot, const std::string& userSid,
+              UninstallReport* report) {
     RegistryKey key;
     LONG status = key.Open(root, path, KEY_QUERY_VALUE);
-    std::string item = KeyName(root, path) + "|" + valueName;
+    std::string item = KeyName(root, path, userSid) + "|" + valueName;
     if (status != ERROR_SUCCESS) {
         if (!IsNotFound(status)) Count(status, item, report);
         return;
     }
     char current[1024];
     bool exists = key.QueryText(valueName, current, sizeof current) == ERROR_SUCCESS;
-    ValueAction action = DecideValueAction(place, exists, exists ? current : "", recorded);
+    ValueAction action = DecideValueAction(place, exists, exists ? current : "", recorded,
+                                           PreviousClassExists(userRoot, recorded));
     if (action == ValueAction::Leave) return;
     status = key.Open(root, path, KEY_QUERY_VALUE | KEY_SET_VALUE);
     if (status == ERROR_SUCCESS) {
@@ -88,17 +108,18 @@ void GiveBack(HKEY root, const char* path, const char* valueName, ValuePlace pla
 }
 
 // A key that the record says the setup created goes once nothing is left in it.
-void DeleteIfCreatedAndEmpty(HKEY root, const char* path, bool created, UninstallReport* report) {
+void DeleteIfCreatedAndEmpty(HKEY root, const char* path, bool created, UninstallReport* report,
+                             const std::string& userSid = "") {
     if (!created) return;
     RegistryKey key;
     LONG status = key.Open(root, path, KEY_READ);
     if (status != ERROR_SUCCESS) {
-        if (!IsNotFound(status)) Count(status, KeyName(root, path), report);
+        if (!IsNotFound(status)) Count(status, KeyName(root, path, userSid), report);
         return;
     }
     if (!key.IsEmpty()) return;
     key.Close();
-    Count(DeleteKey(root, path), KeyName(root, path), report);
+    Count(DeleteKey(root, path), KeyName(root, path, userSid), report);
 }
 
 bool CreatedBySetup(const RecordedValue* recorded) {
@@ -108,12 +129,15 @@ bool CreatedBySetup(const RecordedValue* recorded) {
 void GiveBackMachineValue(const RemovalContext& context, const char* extension) {
     char path[kKeyPathSize];
     if (!MachineExtensionKey(extension, path, sizeof path)) return;
-    const RecordedValue* recorded = FindRecorded(context, ValuePlace::Machine, extension);
-    GiveBack(HKEY_LOCAL_MACHINE, path, "", ValuePlace::Machine, recorded, context.report);
+    const RecordedValue* recorded = FindRecorded(context.record, ValuePlace::Machine, extension);
+    GiveBack(HKEY_LOCAL_MACHINE, path, "", ValuePlace::Machine, recorded, nullptr, "",
+             context.report);
     DeleteIfCreatedAndEmpty(HKEY_LOCAL_MACHINE, path, CreatedBySetup(recorded), context.report);
 }
 
-void GiveBackUserValues(const RemovalContext& context, const char* extension) {
+// One user's places of one extension, in that user's hive (root).
+void GiveBackUserValues(const RemovalContext& context, const InstallRecord& record, HKEY root,
+                        const std::string& userSid, const char* extension) {
     char path[kKeyPathSize];
     char choicePath[kKeyPathSize];
     if (!PerUserExtensionKey(extension, path, sizeof path) ||
@@ -123,40 +147,69 @@ void GiveBackUserValues(const RemovalContext& context, const char* extension) {
     // carries a hash that no program can compute.
     RegistryKey choice;
     char progId[256];
-    if (choice.Open(HKEY_CURRENT_USER, choicePath, KEY_QUERY_VALUE) == ERROR_SUCCESS &&
-        choice.QueryText("Progid", progId, sizeof progId) == ERROR_SUCCESS && IsOurProgId(progId)) {
+    if (choice.Open(root, choicePath, KEY_QUERY_VALUE) == ERROR_SUCCESS &&
+        choice.QueryText("Progid", progId, sizeof progId) == ERROR_SUCCESS &&
+        IsOurUserChoice(progId)) {
         choice.Close();
-        Count(DeleteKey(HKEY_CURRENT_USER, choicePath), KeyName(HKEY_CURRENT_USER, choicePath),
-              context.report);
+        Count(DeleteKey(root, choicePath), KeyName(root, choicePath, userSid), context.report);
     }
-    const RecordedValue* progIdRecord = FindRecorded(context, ValuePlace::UserProgId, extension);
-    const RecordedValue* defaultRecord = FindRecorded(context, ValuePlace::UserDefault, extension);
-    const RecordedValue* choiceRecord = FindRecorded(context, ValuePlace::UserChoice, extension);
-    GiveBack(HKEY_CURRENT_USER, path, "ProgID", ValuePlace::UserProgId, progIdRecord,
+    const RecordedValue* progIdRecord =
+        FindRecorded(record, ValuePlace::UserProgId, extension, userSid);
+    const RecordedValue* defaultRecord =
+        FindRecorded(record, ValuePlace::UserDefault, extension, userSid);
+    const RecordedValue* choiceRecord =
+        FindRecorded(record, ValuePlace::UserChoice, extension, userSid);
+    GiveBack(root, path, "ProgID", ValuePlace::UserProgId, progIdRecord, root, userSid,
              context.report);
-    GiveBack(HKEY_CURRENT_USER, path, "", ValuePlace::UserDefault, defaultRecord, context.report);
+    GiveBack(root, path, "", ValuePlace::UserDefault, defaultRecord, root, userSid, context.report);
     bool created = CreatedBySetup(progIdRecord) || CreatedBySetup(defaultRecord) ||
                    CreatedBySetup(choiceRecord);
-    DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, path, created, context.report);
+    DeleteIfCreatedAndEmpty(root, path, created, context.report, userSid);
 }
 
-void RemoveNoOpenWith(const RemovalContext& context) {
-    for (const RecordedNoOpenWith& entry : context.record.noOpenWith) {
+void RemoveNoOpenWith(const RemovalContext& context, const InstallRecord& record, HKEY root,
+                      const std::string& userSid) {
+    for (const RecordedNoOpenWith& entry : record.noOpenWith) {
+        if (entry.userSid != userSid) continue;
         std::string path = "SOFTWARE\\Classes\\" + entry.appClass;
         RegistryKey key;
-        LONG status = key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE);
+        LONG status = key.Open(root, path.c_str(), KEY_QUERY_VALUE);
         if (status != ERROR_SUCCESS) {
-            if (!IsNotFound(status))
-                Count(status, KeyName(HKEY_CURRENT_USER, path), context.report);
+            if (!IsNotFound(status)) Count(status, KeyName(root, path, userSid), context.report);
             continue;
         }
         if (!entry.valueExisted && key.HasValue("NoOpenWith")) {
-            status = key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE);
+            status = key.Open(root, path.c_str(), KEY_QUERY_VALUE | KEY_SET_VALUE);
             if (status == ERROR_SUCCESS) status = key.DeleteValue("NoOpenWith");
-            Count(status, KeyName(HKEY_CURRENT_USER, path) + "|NoOpenWith", context.report);
+            Count(status, KeyName(root, path, userSid) + "|NoOpenWith", context.report);
         }
         key.Close();
-        DeleteIfCreatedAndEmpty(HKEY_CURRENT_USER, path.c_str(), !entry.keyExisted, context.report);
+        DeleteIfCreatedAndEmpty(root, path.c_str(), !entry.keyExisted, context.report, userSid);
+    }
+}
+
+// Everything of one user: the per-user places of every extension, the packaged apps'
+// classes and a per-user parent key the setup created. A user whose hive is not loaded
+// keeps them, listed.
+void RemoveUserPlaces(const RemovalContext& context, const InstallRecord& record,
+                      const std::string& userSid) {
+    UserHive hive;
+    if (!hive.Open(userSid)) {
+        context.report->Kept("Benutzerbezogene Eintr\xE4ge von " + userSid,
+                             "Benutzerprofil nicht geladen");
+        return;
+    }
+    for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
+        const FileTypeRow* row = FileTypeCatalogue::Row(index);
+        for (int e = 0; e < row->extensionCount; ++e)
+            GiveBackUserValues(context, record, hive.Root(), userSid, row->extensions[e].extension);
+    }
+    RemoveNoOpenWith(context, record, hive.Root(), userSid);
+    for (const ParentKey& parent : kParentKeys) {
+        bool created = false;
+        for (const std::string& id : record.createdKeys) created = created || id == parent.id;
+        if (parent.perUser)
+            DeleteIfCreatedAndEmpty(hive.Root(), parent.path, created, context.report, userSid);
     }
 }
 
@@ -233,19 +286,20 @@ void RemoveUninstallEntry(UninstallReport* report) {
 void RemoveRegistration(const RemovalContext& context) {
     for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
         const FileTypeRow* row = FileTypeCatalogue::Row(index);
-        for (int e = 0; e < row->extensionCount; ++e) {
+        for (int e = 0; e < row->extensionCount; ++e)
             GiveBackMachineValue(context, row->extensions[e].extension);
-            GiveBackUserValues(context, row->extensions[e].extension);
-        }
     }
-    RemoveNoOpenWith(context);
+    // Per-user entries without a SID come from the last release: the running user's.
+    InstallRecord record = WithRunningUser(context.record, CurrentUserSidText());
+    for (const std::string& userSid : RecordedUsers(record))
+        RemoveUserPlaces(context, record, userSid);
     DeleteOwnKeys(context);
     for (const ParentKey& parent : kParentKeys) {
         bool created = false;
         for (const std::string& id : context.record.createdKeys)
             created = created || id == parent.id;
-        DeleteIfCreatedAndEmpty(parent.perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE,
-                                parent.path, created, context.report);
+        if (!parent.perUser)
+            DeleteIfCreatedAndEmpty(HKEY_LOCAL_MACHINE, parent.path, created, context.report);
     }
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }

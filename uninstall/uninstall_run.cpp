@@ -13,6 +13,7 @@
 #include "uninstall/link_removal.h"
 #include "uninstall/record_rewrite.h"
 #include "uninstall/registry_removal.h"
+#include "uninstall/settings_pointer.h"
 #include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstall_ids.h"
 
@@ -70,7 +71,9 @@ Uninstallation::RecordState Uninstallation::ReadRecord() {
     std::string text;
     std::vector<RefusedEntry> refused;
     if (!ReadWholeFile(path.c_str(), kMaxRecordSize, &text) ||
-        !ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused)) {
+        !ParseInstallRecord(text, m_context.installFolder,
+                            PointedSettingsFolder(m_context.installFolder), &m_context.record,
+                            &refused)) {
         m_context.record = InstallRecord{};
         return RecordState::Unreadable;
     }
