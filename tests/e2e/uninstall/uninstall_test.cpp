@@ -190,7 +190,10 @@ const std::vector<UninstallCase> kVistaCases = {
                                          "-value HKLM\\Software\\Classes\\.tif|=sz:Fotoquill.tif"};
      }},
     {"taken_over", "/assoc=1", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile"); },
+     [](const std::string&) {
+         SetMachineValue("SOFTWARE\\Classes\\OtherViewer.jpg", "Anderer Betrachter");
+         SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile");
+     },
      [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "OtherViewer.jpg"); },
      [](const std::string&) {
          return std::vector<std::string>{"+value HKLM\\Software\\Classes\\.jpg|=sz:OtherViewer.jpg",
