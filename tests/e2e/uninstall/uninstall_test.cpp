@@ -269,6 +269,22 @@ const std::vector<UninstallCase> kVistaCases = {
          WriteWholeFile(folder + "fq_uninstall.dat", record);
      },
      nullptr},
+    // The user picked the viewer itself through "Open with": that choice names us too.
+    {"open_with_choice", "/assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     [](const std::string&) {
+         HKEY key = nullptr;
+         ASSERT_EQ(
+             RegCreateKeyA(HKEY_CURRENT_USER,
+                           "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\."
+                           "png\\UserChoice",
+                           &key),
+             ERROR_SUCCESS);
+         const char progId[] = "Applications\\fqshow32.exe";
+         RegSetValueExA(key, "Progid", 0, REG_SZ, reinterpret_cast<const BYTE*>(progId),
+                        sizeof progId);
+         RegCloseKey(key);
+     },
+     nullptr},
     {"forged_hand_over", "/desktop=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr,
      RunForgedHandOvers, nullptr},
     {"users_settings_folder", "", "/silent /removesettings", kItemsKept,
