@@ -317,9 +317,25 @@ void GiveJpgToAnotherUser(const std::string& folder) {
     WriteWholeFile(folder + "fq_uninstall.dat", record);
 }
 
+// A record as the last release wrote it: per-user entries without a SID, which then
+// belong to the user running the uninstaller.
+void DropRecordedUsers(const std::string& folder) {
+    std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+    std::size_t dropped = 0;
+    for (std::size_t at = record.find("\tS-1-"); at != std::string::npos;
+         at = record.find("\tS-1-", at)) {
+        record.erase(at, record.find("\r\n", at) - at);
+        ++dropped;
+    }
+    EXPECT_GT(dropped, 0u) << "the setup recorded no user";
+    WriteWholeFile(folder + "fq_uninstall.dat", record);
+}
+
 const std::vector<UninstallCase> kXpCases = {
     {"per_user", "/desktop=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr,
      nullptr, nullptr},
+    {"last_release_record", "/assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     DropRecordedUsers, nullptr},
     {"other_users_sid", "/assoc=1", "/silent /removesettings", kItemsKept,
      [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\jpegfile", "JPEG-Bild"); },
      GiveJpgToAnotherUser, nullptr},
