@@ -81,8 +81,13 @@ std::string FormatInstallRecord(const InstallRecord& record);
 // absolute, expanded, not a drive root, and inside the installation folder or a
 // recorded settings folder (folders may also be their parents; links and groups
 // are judged by the caller, who knows the shell's folders).
+// spelling, where given, turns each acceptable path into the form installFolder is in (long
+// names, one separator) before it is judged and kept, so that a record written through another
+// spelling of the same folder is still read as ours.
+using PathSpelling = std::string (*)(const std::string& path);
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused);
+                        InstallRecord* record, std::vector<RefusedEntry>* refused,
+                        PathSpelling spelling = nullptr);
 
 // The record of a reinstall: every entry of earlier is kept, current adds to it.
 InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRecord& current);

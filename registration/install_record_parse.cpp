@@ -81,20 +81,25 @@ const char* PathFault(const std::string& path) {
     if (HasUnexpandedReference(path)) return "nicht aufgel\xF6ste Variable";
     if (IsDriveRoot(path)) return "Laufwerkswurzel";
     if (!IsPlainAbsolutePath(path)) return "kein vollst\xE4ndiger Pfad";
+    if (HasReservedDeviceName(path)) return "Ger\xE4tename";
     return nullptr;
 }
 
 class RecordReader {
-public:
+  public:
     RecordReader(const std::string& installFolder, InstallRecord* record,
-                 std::vector<RefusedEntry>* refused)
-        : m_installFolder(installFolder), m_record(record), m_refused(refused) {}
+                 std::vector<RefusedEntry>* refused, PathSpelling spelling)
+        : m_installFolder(installFolder),
+          m_record(record),
+          m_refused(refused),
+          m_spelling(spelling) {}
 
     // Settings folders come first: they widen where the other entries may lie.
     void ReadSettingsFolder(const std::vector<std::string>& fields) {
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
         std::string folder = fields[1];
         if (const char* fault = PathFault(folder)) return Refuse(fault);
+        folder = Spelled(folder);
         if (folder.back() != '\\') folder += '\\';
         AddRecordedPath(&m_record->settingsFolders, folder);
     }
@@ -110,8 +115,8 @@ public:
             return AddRecordedPath(&m_record->createdKeys, fields[1]);
         }
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
-        const std::string& path = fields[1];
-        if (const char* fault = PathFault(path)) return Refuse(fault);
+        if (const char* fault = PathFault(fields[1])) return Refuse(fault);
+        const std::string path = Spelled(fields[1]);
         if (kind == "folder") {
             if (!IsOwnFolder(path))
                 return Refuse(
@@ -151,8 +156,15 @@ public:
         m_refused->push_back(entry);
     }
 
-private:
+  private:
     static constexpr const char* kSettingsFileName = "fqshow32.ini";
+
+    // A spelling that makes a plain path into anything else is not trusted.
+    std::string Spelled(const std::string& path) const {
+        if (m_spelling == nullptr) return path;
+        std::string spelled = m_spelling(path);
+        return PathFault(spelled) == nullptr ? spelled : path;
+    }
 
     static std::string WithFinalBackslash(const std::string& path) {
         return path.back() == '\\' ? path : path + '\\';
@@ -182,8 +194,8 @@ private:
         if (fields.size() != 4 || !ParseNumber(fields[1], 10, &file.size) ||
             fields[2].size() != 16 || !ParseNumber(fields[2], 16, &file.hash))
             return Refuse("unvollst\xE4ndiger Eintrag");
-        file.path = fields[3];
-        if (const char* fault = PathFault(file.path)) return Refuse(fault);
+        if (const char* fault = PathFault(fields[3])) return Refuse(fault);
+        file.path = Spelled(fields[3]);
         if (!IsBelowFolder(file.path, m_installFolder))
             return Refuse(
                 "au\xDF"
@@ -216,6 +228,7 @@ private:
     std::string m_installFolder;
     InstallRecord* m_record;
     std::vector<RefusedEntry>* m_refused;
+    PathSpelling m_spelling;
     int m_lineNumber = 0;
     std::string m_line;
 };
@@ -236,13 +249,14 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }  // namespace
 
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+                        InstallRecord* record, std::vector<RefusedEntry>* refused,
+                        PathSpelling spelling) {
     *record = InstallRecord{};
     refused->clear();
     std::vector<std::string> lines = SplitLines(text);
     if (lines.empty() || lines[0] != kRecordHeader) return false;
 
-    RecordReader reader(installFolder, record, refused);
+    RecordReader reader(installFolder, record, refused, spelling);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& line = lines[i];
