@@ -8,12 +8,6 @@
 
 constexpr const char* kUninstallerName = "fq_uninstall.exe";
 
-// The shell's folders (Windows, Program Files, the profile, Desktop, Documents, ...).
-std::vector<std::string> ShellFolders();
-
-// True when a level of path, from below the drive down, is a junction or another reparse point.
-bool IsReachedThroughJunction(const std::string& path);
-
 // Whether the folder holds a payload file other than the uninstaller.
 bool AnyPayloadFileIn(const std::string& installFolder);
 

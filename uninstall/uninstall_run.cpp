@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/path_canonical.h"
 #include "common/path_checks.h"
 #include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
+#include "uninstall/junction_check.h"
+#include "uninstall/shell_folders.h"
 #include "uninstall/registry_removal.h"
 #include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstall_ids.h"
@@ -20,7 +23,7 @@ constexpr std::size_t kMaxRecordSize = 1024 * 1024;
 
 // COM for the shell-link object, released with the scope.
 class ComScope {
-public:
+  public:
     ComScope() : m_ready(SUCCEEDED(CoInitialize(nullptr))) {}
     ~ComScope() {
         if (m_ready) CoUninitialize();
@@ -28,7 +31,7 @@ public:
     ComScope(const ComScope&) = delete;
     ComScope& operator=(const ComScope&) = delete;
 
-private:
+  private:
     bool m_ready;
 };
 
@@ -42,8 +45,10 @@ std::string LineNumberText(int number) {
 Uninstallation::Uninstallation(const UninstallArguments& arguments,
                                const std::string& installFolder, bool inPlace)
     : m_arguments(arguments), m_inPlace(inPlace) {
-    m_context.installFolder = installFolder;
-    if (!installFolder.empty() && installFolder.back() != '\\') m_context.installFolder += '\\';
+    // Compared in one form with the record and the registration, whatever spelling started us.
+    m_context.installFolder = CanonicalPath(installFolder);
+    if (!m_context.installFolder.empty() && m_context.installFolder.back() != '\\')
+        m_context.installFolder += '\\';
     m_context.removeSettings = arguments.removeSettings;
     m_context.report = &m_report;
 }
@@ -59,9 +64,9 @@ void Uninstallation::ReadRecord() {
     std::string path = m_context.installFolder + kInstallRecordName;
     std::string text;
     std::vector<RefusedEntry> refused;
-    m_context.haveRecord =
-        ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
-        ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused);
+    m_context.haveRecord = ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
+                           ParseInstallRecord(text, m_context.installFolder, &m_context.record,
+                                              &refused, CanonicalPath);
     if (!m_context.haveRecord) {
         m_context.record = InstallRecord{};
         return;
@@ -82,7 +87,8 @@ UninstallStatus Uninstallation::Run() {
     }
     ReadRecord();
     std::string registered = RegisteredInstallFolder();
-    bool registeredHere = !registered.empty() && IsSamePath(registered, m_context.installFolder);
+    bool registeredHere =
+        !registered.empty() && IsSamePath(CanonicalPath(registered), m_context.installFolder);
     if (!IsPlainAbsolutePath(m_context.installFolder) ||
         (!m_context.haveRecord && !registeredHere && !AnyPayloadFileIn(m_context.installFolder))) {
         AppendUninstallLog(LoadUninstallText(IDS_NOT_INSTALLED) + " " + m_context.installFolder);

@@ -1,0 +1,83 @@
+// The folder of an installation can be written in many ways; an install through one
+// spelling and an uninstall started through another must still remove everything.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/uninstall/machine_snapshot.h"
+#include "tests/support/prefix_files.h"
+#include "tests/support/setup_runner.h"
+
+namespace {
+std::string ShortForm(const std::string& path) {
+    char buffer[MAX_PATH] = "";
+    DWORD length = GetShortPathNameA(path.c_str(), buffer, sizeof buffer);
+    return length > 0 && length < sizeof buffer ? buffer : "";
+}
+
+std::string UninstallLog() {
+    char temp[MAX_PATH] = "";
+    GetTempPathA(sizeof temp, temp);
+    return ReadWholeFile(std::string(temp) + "Fotoquill_Uninstall.log");
+}
+
+struct SpellingCase {
+    const char* name;
+    // Both get the folder that holds the installation ("...\Lange Ordnernamen\", existing).
+    std::string (*installAs)(const std::string& parent);
+    std::string (*uninstallFrom)(const std::string& parent);
+};
+
+std::string LongFolder(const std::string& parent) {
+    return parent + "Fotoquill Bilder\\";
+}
+
+const SpellingCase kCases[] = {
+    {"short_install_long_uninstall",
+     [](const std::string& parent) { return ShortForm(parent) + "\\Fotoquill Bilder\\"; },
+     LongFolder},
+    {"long_install_short_uninstall", LongFolder,
+     [](const std::string& parent) { return ShortForm(LongFolder(parent)) + "\\"; }},
+    // As typed into the wizard's field: a doubled separator, blanks ending a level, slashes
+    // are not possible on the command line (a value ends at "/").
+    {"typed_with_doubled_separator_and_blanks",
+     [](const std::string& parent) { return parent + "\\Fotoquill Bilder  \\\\Neu \\"; },
+     [](const std::string& parent) { return LongFolder(parent) + "Neu\\"; }},
+    {"lower_case_uninstall", LongFolder,
+     [](const std::string& parent) {
+         std::string folder = LongFolder(parent);
+         for (char& c : folder) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+         return folder;
+     }},
+};
+
+TEST(UninstallSpelling, StartedThroughAnotherSpellingThanInstalledWith) {
+    for (const SpellingCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string base = FreshFolder(c.name);
+        std::string parent = base + "\\Lange Ordnernamen\\";
+        ASSERT_TRUE(CreateDirectoryA(parent.c_str(), nullptr));
+        ASSERT_NE(ShortForm(parent), parent.substr(0, parent.size() - 1));
+        MachineSnapshot before = TakeSnapshot();
+
+        std::string installFolder = c.installAs(parent);
+        ProcessResult install = RunSetup(
+            "/silent \"/folder=" + installFolder + "\" /desktop=1 /group=1 /assoc=1", "C:\\e2e");
+        ASSERT_EQ(install.exitCode, 0u) << installFolder;
+        std::string uninstallFolder = c.uninstallFrom(parent);
+        ASSERT_NE(GetFileAttributesA((uninstallFolder + "fq_uninstall.exe").c_str()),
+                  INVALID_FILE_ATTRIBUTES)
+            << uninstallFolder;
+
+        ProcessResult uninstall =
+            RunProgram(uninstallFolder + "fq_uninstall.exe", "/silent /removesettings", "C:\\e2e");
+        WaitForUninstallers();
+        EXPECT_EQ(uninstall.exitCode, 0u) << uninstallFolder << "\n" << UninstallLog();
+        EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
+        RemoveTree(base);
+    }
+}
+}  // namespace
