@@ -86,7 +86,7 @@ const char* PathFault(const std::string& path) {
 }
 
 class RecordReader {
-  public:
+public:
     RecordReader(const std::string& installFolder, InstallRecord* record,
                  std::vector<RefusedEntry>* refused, PathSpelling spelling)
         : m_installFolder(installFolder),
@@ -156,7 +156,7 @@ class RecordReader {
         m_refused->push_back(entry);
     }
 
-  private:
+private:
     static constexpr const char* kSettingsFileName = "fqshow32.ini";
 
     // A spelling that makes a plain path into anything else is not trusted.

@@ -22,7 +22,7 @@ namespace {
 // COM for the whole install: each link the registration saves then finds it
 // ready instead of setting it up and tearing it down again.
 class InstallComScope {
-  public:
+public:
     InstallComScope() : m_initialized(SUCCEEDED(CoInitialize(nullptr))) {}
     ~InstallComScope() {
         if (m_initialized) CoUninitialize();
@@ -30,13 +30,13 @@ class InstallComScope {
     InstallComScope(const InstallComScope&) = delete;
     InstallComScope& operator=(const InstallComScope&) = delete;
 
-  private:
+private:
     bool m_initialized;
 };
 
 // The log line of a failure is "<first>: <second>"; the message box shows only the message.
-void ReportProblem(const InstallOptions& options, int messageId, const char* first,
-                   const char* second, const char* caption) {
+void ReportProblem(const InstallOptions& options, int messageId, const char* first, const char* second,
+                   const char* caption) {
     char message[kMessageTextSize];
     LoadMessage(messageId, message);
     if (!options.silent) {
@@ -54,8 +54,7 @@ int ConfirmAssociations(const InstallOptions& options, const char* caption) {
     if (!options.anyAssociation || options.silent) return 1;
     char question[kMessageTextSize];
     LoadMessage(IDS_ASSOCIATION_QUESTION, question);
-    int answer = MessageBoxA(GetActiveWindow(), question, caption,
-                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    int answer = MessageBoxA(GetActiveWindow(), question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     return answer == IDNO ? 0 : 1;
 }
 }  // namespace

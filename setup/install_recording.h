@@ -9,7 +9,7 @@
 #include "setup/install_options.h"
 
 class InstallRecording {
-  public:
+public:
     // completedFolder: the target folder in its canonical form, with a final backslash.
     // Reads the record an earlier install left there.
     explicit InstallRecording(const char* completedFolder);
@@ -32,7 +32,7 @@ class InstallRecording {
     // record that exists but could not be read is left as it is, and the result is 0.
     int Write() const;
 
-  private:
+private:
     void NoteMissingLevels(const char* folder);
 
     enum class Earlier { None, Read, Unreadable };

@@ -10,7 +10,8 @@ bool IsJunctionLevel(const std::string& level) {
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return false;
     // The directory entry carries the reparse tag; no handle to the target is opened for it.
-    WIN32_FIND_DATAA data;
+    // Wine leaves the field untouched: zeroed, it then reads as "no tag", which counts.
+    WIN32_FIND_DATAA data = {};
     HANDLE find = FindFirstFileA(level.c_str(), &data);
     if (find == INVALID_HANDLE_VALUE) return CountsAsJunction(false, 0);
     FindClose(find);

@@ -14,7 +14,7 @@
 namespace {
 // Handles closed by their owner's scope.
 class Handle {
-  public:
+public:
     Handle() = default;
     explicit Handle(HANDLE handle) : m_handle(handle) {}
     ~Handle() { Reset(); }
@@ -30,7 +30,7 @@ class Handle {
         m_handle = nullptr;
     }
 
-  private:
+private:
     HANDLE m_handle = nullptr;
 };
 

@@ -8,7 +8,7 @@
 constexpr const char* kUninstallLogName = "Fotoquill_Uninstall.log";
 
 class UninstallReport {
-  public:
+public:
     void Removed() { ++m_removed; }
     // An item that stays although it is the setup's: changed, in use, or refused. Counts for
     // status 3.
@@ -27,7 +27,7 @@ class UninstallReport {
     // Appends every kept item and remark, then a closing summary, to the log.
     void WriteLog(int status) const;
 
-  private:
+private:
     int m_removed = 0;
     std::vector<std::string> m_kept;
     std::vector<std::string> m_notes;

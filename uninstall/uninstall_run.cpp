@@ -23,7 +23,7 @@ constexpr std::size_t kMaxRecordSize = 1024 * 1024;
 
 // COM for the shell-link object, released with the scope.
 class ComScope {
-  public:
+public:
     ComScope() : m_ready(SUCCEEDED(CoInitialize(nullptr))) {}
     ~ComScope() {
         if (m_ready) CoUninitialize();
@@ -31,7 +31,7 @@ class ComScope {
     ComScope(const ComScope&) = delete;
     ComScope& operator=(const ComScope&) = delete;
 
-  private:
+private:
     bool m_ready;
 };
 

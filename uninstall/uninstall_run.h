@@ -10,7 +10,7 @@
 #include "uninstall/uninstall_status.h"
 
 class Uninstallation {
-  public:
+public:
     // installFolder: with a final backslash. inPlace: the program runs from the
     // installation itself (no copy could be made), so its own file has to stay.
     Uninstallation(const UninstallArguments& arguments, const std::string& installFolder,
@@ -27,7 +27,7 @@ class Uninstallation {
 
     bool RemovalRan() const { return m_removalRan; }
 
-  private:
+private:
     bool ViewerClosed();
     void ReadRecord();
 

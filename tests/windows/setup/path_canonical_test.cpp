@@ -25,7 +25,7 @@ std::string Lowered(std::string text) {
 }
 
 class CanonicalPathTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         m_base = TempFolder() + "Kanonisch Langer Name\\";
         m_inner = m_base + "Unterordner mit Namen\\";
