@@ -5,7 +5,10 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
+
 #include "common/path_canonical.h"
+#include "common/path_checks.h"
 
 namespace {
 // The shell's folder ids run from 0 (the desktop) to below 0x40; ids without a folder on disk
@@ -43,7 +46,8 @@ void AddKnownFolders(std::vector<std::string>* paths) {
                 IKnownFolder* folder = nullptr;
                 if (FAILED(manager->GetFolder(ids[i], &folder))) continue;
                 wchar_t* wide = nullptr;
-                if (SUCCEEDED(folder->GetPath(0, &wide)) && wide != nullptr) {
+                // A shell folder that does not exist yet is still one: it is not looked for.
+                if (SUCCEEDED(folder->GetPath(KF_FLAG_DONT_VERIFY, &wide)) && wide != nullptr) {
                     paths->push_back(NarrowPath(wide));
                     CoTaskMemFree(wide);
                 }
@@ -76,12 +80,18 @@ std::vector<std::string> ShellFolders() {
     DWORD length = GetTempPathA(sizeof temp, temp);
     if (length > 0 && length < sizeof temp) paths.push_back(temp);
 
+    // Many ids name the same folder; each is made canonical once. Virtual folders ("::{...}")
+    // are no place on disk.
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     std::vector<std::string> folders;
     for (const std::string& path : paths) {
-        if (path.empty()) continue;
         std::string canonical = CanonicalPath(path);
+        if (!IsPlainAbsolutePath(canonical)) continue;
         if (canonical.back() != '\\') canonical += '\\';
-        folders.push_back(canonical);
+        bool known = false;
+        for (const std::string& folder : folders) known = known || IsSamePath(folder, canonical);
+        if (!known) folders.push_back(canonical);
     }
     return folders;
 }
