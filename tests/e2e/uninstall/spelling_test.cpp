@@ -33,7 +33,7 @@ std::string LongFolder(const std::string& parent) {
 // every record line and in the uninstall entry.
 void SpellEverythingShort(const std::string& parent) {
     std::string folder = LongFolder(parent);
-    std::string shortFolder = ShortForm(folder) + "\\";
+    std::string shortFolder = ShortForm(folder);  // keeps the final backslash
     ASSERT_NE(shortFolder, folder);
     std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
     for (std::size_t at = record.find(folder); at != std::string::npos;
@@ -59,11 +59,11 @@ struct SpellingCase {
 
 const SpellingCase kCases[] = {
     {"short_install_long_uninstall",
-     [](const std::string& parent) { return ShortForm(parent) + "\\Fotoquill Bilder\\"; }, nullptr,
+     [](const std::string& parent) { return ShortForm(parent) + "Fotoquill Bilder\\"; }, nullptr,
      LongFolder},
     {"recorded_short_long_uninstall", LongFolder, SpellEverythingShort, LongFolder},
     {"long_install_short_uninstall", LongFolder, nullptr,
-     [](const std::string& parent) { return ShortForm(LongFolder(parent)) + "\\"; }},
+     [](const std::string& parent) { return ShortForm(LongFolder(parent)); }},
     // As typed into the wizard's field: a doubled separator, blanks ending a level, slashes
     // are not possible on the command line (a value ends at "/").
     {"typed_with_doubled_separator_and_blanks",
@@ -83,7 +83,7 @@ TEST(UninstallSpelling, StartedThroughAnotherSpellingThanInstalledWith) {
         std::string base = FreshFolder(c.name);
         std::string parent = base + "\\Lange Ordnernamen\\";
         ASSERT_TRUE(CreateDirectoryA(parent.c_str(), nullptr));
-        ASSERT_NE(ShortForm(parent), parent.substr(0, parent.size() - 1));
+        ASSERT_NE(ShortForm(parent), parent);
         MachineSnapshot before = TakeSnapshot();
 
         std::string installFolder = c.installAs(parent);
