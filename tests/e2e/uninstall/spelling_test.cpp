@@ -64,8 +64,8 @@ const SpellingCase kCases[] = {
     {"recorded_short_long_uninstall", LongFolder, SpellEverythingShort, LongFolder},
     {"long_install_short_uninstall", LongFolder, nullptr,
      [](const std::string& parent) { return ShortForm(LongFolder(parent)); }},
-    // As typed into the wizard's field: a doubled separator, blanks ending a level, slashes
-    // are not possible on the command line (a value ends at "/").
+    // As a person types it (the wizard's field fills the same option): a doubled separator and
+    // blanks ending a level. Slashes cannot be given here: a value ends at "/".
     {"typed_with_doubled_separator_and_blanks",
      [](const std::string& parent) { return parent + "\\Fotoquill Bilder  \\\\Neu \\"; }, nullptr,
      [](const std::string& parent) { return LongFolder(parent) + "Neu\\"; }},
