@@ -47,13 +47,13 @@ bool StoredName(const std::string& path, std::string* name) {
 }  // namespace
 
 std::string CanonicalPath(const std::string& path) {
-    std::string text = NormalizedPathText(path, ComputerName());
-    std::size_t root = RootLength(text);
+    const std::string normalized = NormalizedPathText(path, ComputerName());
+    std::size_t root = RootLength(normalized);
     // Wildcards would make the directory search below match other names.
-    if (root == 0 || text.find_first_of("*?") != std::string::npos) return text;
-    bool finalSeparator = text.size() > root && text.back() == '\\';
-    text = LongNameFromSystem(text);
-    if (RootLength(text) != root) return NormalizedPathText(path, ComputerName());
+    if (root == 0 || normalized.find_first_of("*?") != std::string::npos) return normalized;
+    bool finalSeparator = normalized.size() > root && normalized.back() == '\\';
+    std::string text = LongNameFromSystem(normalized);
+    if (RootLength(text) != root) text = normalized;
 
     std::string result = text.substr(0, root);
     std::size_t start = root;
