@@ -9,7 +9,6 @@
 #include "common/bounded_text.h"
 #include "common/folder_chain.h"
 #include "common/install_log.h"
-#include "common/path_text.h"
 #include "common/payload_catalogue.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
@@ -17,6 +16,7 @@
 #include "setup/messages.h"
 #include "setup/payload_install.h"
 #include "setup/settings_file.h"
+#include "setup/target_folder.h"
 
 namespace {
 // COM for the whole install: each link the registration saves then finds it
@@ -59,25 +59,25 @@ int ConfirmAssociations(const InstallOptions& options, const char* caption) {
 }
 }  // namespace
 
-InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
+InstallOutcome RunInstallWithOutcome(const InstallOptions& typed) {
     char caption[kMessageTextSize];
     LoadMessage(IDS_CAPTION, caption);
-    char folder[kFolderTextSize];
-    CopyText(folder, options.targetFolder);
-
-    if (folder[0] == '\0') {
-        ReportProblem(options, IDS_INVALID_FOLDER, nullptr, folder, caption);
+    if (typed.targetFolder[0] == '\0') {
+        ReportProblem(typed, IDS_INVALID_FOLDER, nullptr, typed.targetFolder, caption);
         return InstallOutcome::InvalidTargetFolder;
     }
+    // Every step uses the folder in one spelling, so that files, record and keys name one place.
     // A folder too long for the deepest payload path is refused before anything is written.
     char completed[kFolderTextSize];
-    CopyText(completed, folder);
-    TrimSpaces(completed);
-    EnsureTrailingBackslash(completed);
-    if (std::strlen(completed) > static_cast<std::size_t>(kMaxTargetFolderLength)) {
-        ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
+    bool fits = CanonicalFolder(typed.targetFolder, completed);
+    if (!fits || std::strlen(completed) > static_cast<std::size_t>(kMaxTargetFolderLength)) {
+        ReportProblem(typed, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
         return InstallOutcome::FolderNotCreated;
     }
+    InstallOptions options = typed;
+    CopyText(options.targetFolder, completed);
+    char folder[kFolderTextSize];
+    CopyText(folder, completed);
     // The record learns what existed before each step that creates something.
     InstallRecording recording(completed);
     recording.NoteMissingFolders();

@@ -11,6 +11,7 @@
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
 #include "uninstall/release_payload.h"
+#include "uninstall/junction_check.h"
 #include "uninstall/removal_rules.h"
 
 namespace {
@@ -173,53 +174,6 @@ bool HoldsRetryItem(const std::string& folder, const RemovalContext& context) {
     return false;
 }
 }  // namespace
-
-std::vector<std::string> ShellFolders() {
-    static const int kFolders[] = {
-        CSIDL_WINDOWS,
-        CSIDL_SYSTEM,
-        CSIDL_PROGRAM_FILES,
-        CSIDL_PROGRAM_FILES_COMMON,
-        CSIDL_PROFILE,
-        CSIDL_DESKTOPDIRECTORY,
-        CSIDL_COMMON_DESKTOPDIRECTORY,
-        CSIDL_PERSONAL,
-        CSIDL_COMMON_DOCUMENTS,
-        CSIDL_MYPICTURES,
-        CSIDL_APPDATA,
-        CSIDL_LOCAL_APPDATA,
-        CSIDL_COMMON_APPDATA,
-        CSIDL_PROGRAMS,
-        CSIDL_COMMON_PROGRAMS,
-        CSIDL_STARTMENU,
-        CSIDL_COMMON_STARTMENU,
-        CSIDL_STARTUP,
-        CSIDL_FONTS,
-    };
-    std::vector<std::string> folders;
-    for (int id : kFolders) {
-        char path[kFolderTextSize];
-        GetSpecialFolder(id, path);
-        if (path[0] != '\0') folders.push_back(path);
-    }
-    char temp[kFolderTextSize];
-    DWORD length = GetTempPathA(sizeof temp, temp);
-    if (length > 0 && length < sizeof temp) folders.push_back(temp);
-    return folders;
-}
-
-bool IsReachedThroughJunction(const std::string& path) {
-    std::size_t cut = path.find('\\', path.compare(0, 2, "\\\\") == 0 ? 2 : 0);
-    while (cut != std::string::npos) {
-        cut = path.find('\\', cut + 1);
-        std::string level = path.substr(0, cut);
-        if (level.empty() || level.back() == '\\') continue;
-        DWORD attributes = GetFileAttributesA(level.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            return true;
-    }
-    return false;
-}
 
 bool AnyPayloadFileIn(const std::string& installFolder) {
     for (const PayloadStep& step : kPayloadCatalogue) {

@@ -12,6 +12,7 @@
 #include "resources/resource_ids.h"
 #include "setup/install_driver.h"
 #include "setup/install_options.h"
+#include "setup/settings_file.h"
 #include "wizard/associations_page.h"
 #include "wizard/wiz_property_page.h"
 #include "wizard/wiz_property_sheet.h"
@@ -19,6 +20,7 @@
 
 namespace {
 const int kWizardButtons[] = {ID_WIZBACK, ID_WIZNEXT, IDCANCEL};
+const char kAppDataSettingsFolder[] = "%APPDATA%\\Fotoquill";
 
 void ReadTrimmedTargetFolder(CWizPropertySheet& sheet, char* folder) {
     folder[0] = '\0';
@@ -41,7 +43,7 @@ void FillInstallOptions(CWizPropertyPage& page, InstallOptions& options) {
     ReadChosenFileTypes(sheet.m_hAssocList, options);
     // The reference stays unexpanded: the install driver expands it and keeps it in the settings.
     if (page.IsDlgButtonChecked(IDC_INI_APPDATA_FOLDER) == BST_CHECKED) {
-        CopyText(options.iniFolder, "%APPDATA%\\Fotoquill");
+        CopyText(options.iniFolder, kAppDataSettingsFolder);
     }
     options.silent = 0;
 }
@@ -61,7 +63,13 @@ void EnterReadyPage(CWizPropertyPage& page) {
     char summary[sizeof label + kFolderTextSize + 2];
     snprintf(summary, sizeof summary, "%s: %s", label, folder);
     page.SetDlgItemText(IDC_READY_SUMMARY, summary);
-    int settingsChoice = IsVistaOrLater() ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
+    // Where %APPDATA% is not defined (95/98/Me, NT 4) the choice would put the settings at the
+    // root of the current drive: it is not offered.
+    char appData[kFolderTextSize];
+    bool appDataUsable = ExpandSettingsFolder(kAppDataSettingsFolder, appData);
+    page.GetDlgItem(IDC_INI_APPDATA_FOLDER)->EnableWindow(appDataUsable);
+    int settingsChoice =
+        IsVistaOrLater() && appDataUsable ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
     CheckRadioButton(page.m_hWnd, IDC_INI_PROGRAM_FOLDER, IDC_INI_APPDATA_FOLDER, settingsChoice);
 }
 
