@@ -212,131 +212,131 @@ TEST(InstallRecord, PerUserEntriesWithAndWithoutTheirUser) {
     EXPECT_FALSE(read.values[1].valueExisted);
     ASSERT_EQ(read.noOpenWith.size(), 1u);
     EXPECT_EQ(read.noOpenWith[0].userSid, "");
+}
 
-    // Stands in for the file system: "PROGRA~1" and "FOTOQU~1" are the short names of
-    // "Programme" and "Foto quill".
-    std::string LongSpelling(const std::string& path) {
-        std::string text = path;
-        for (const char* shortName : {"PROGRA~1", "FOTOQU~1"}) {
-            std::size_t at = text.find(shortName);
-            if (at != std::string::npos)
-                text.replace(at, 8,
-                             std::string(shortName) == "PROGRA~1" ? "Programme" : "Foto quill");
-        }
-        return text;
+// Stands in for the file system: "PROGRA~1" and "FOTOQU~1" are the short names of
+// "Programme" and "Foto quill".
+std::string LongSpelling(const std::string& path) {
+    std::string text = path;
+    for (const char* shortName : {"PROGRA~1", "FOTOQU~1"}) {
+        std::size_t at = text.find(shortName);
+        if (at != std::string::npos)
+            text.replace(at, 8, std::string(shortName) == "PROGRA~1" ? "Programme" : "Foto quill");
     }
+    return text;
+}
 
-    TEST(InstallRecord, EntriesWrittenThroughAnotherSpellingAreOurs) {
-        const std::string shortFolder = "C:\\PROGRA~1\\FOTOQU~1\\";
-        const std::string text =
-            Record("settings-folder\t" + shortFolder + "Daten\r\n" + "file\t1\t0000000000000000\t" +
-                   shortFolder + "fqshow32.exe\r\n" + "folder\t" + shortFolder + "Plugins\r\n" +
-                   "settings\t" + shortFolder + "Daten\\fqshow32.ini\r\n");
-        InstallRecord read;
-        std::vector<RefusedEntry> refused;
-        ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused, LongSpelling));
-        EXPECT_TRUE(refused.empty());
-        ASSERT_EQ(read.files.size(), 1u);
-        EXPECT_EQ(read.files[0].path, kFolder + "fqshow32.exe");
-        EXPECT_EQ(read.folders, std::vector<std::string>{kFolder + "Plugins\\"});
-        EXPECT_EQ(read.settingsFolders, std::vector<std::string>{kFolder + "Daten\\"});
-        EXPECT_EQ(read.settingsFiles, std::vector<std::string>{kFolder + "Daten\\fqshow32.ini"});
+TEST(InstallRecord, EntriesWrittenThroughAnotherSpellingAreOurs) {
+    const std::string shortFolder = "C:\\PROGRA~1\\FOTOQU~1\\";
+    const std::string text =
+        Record("settings-folder\t" + shortFolder + "Daten\r\n" + "file\t1\t0000000000000000\t" +
+               shortFolder + "fqshow32.exe\r\n" + "folder\t" + shortFolder + "Plugins\r\n" +
+               "settings\t" + shortFolder + "Daten\\fqshow32.ini\r\n");
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused, LongSpelling));
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(read.files.size(), 1u);
+    EXPECT_EQ(read.files[0].path, kFolder + "fqshow32.exe");
+    EXPECT_EQ(read.folders, std::vector<std::string>{kFolder + "Plugins\\"});
+    EXPECT_EQ(read.settingsFolders, std::vector<std::string>{kFolder + "Daten\\"});
+    EXPECT_EQ(read.settingsFiles, std::vector<std::string>{kFolder + "Daten\\fqshow32.ini"});
 
-        // Compared as plain text, the file and the folder lie outside the installation.
-        ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused));
-        EXPECT_EQ(refused.size(), 2u);
-        EXPECT_TRUE(read.files.empty());
-    }
+    // Compared as plain text, the file and the folder lie outside the installation.
+    ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused));
+    EXPECT_EQ(refused.size(), 2u);
+    EXPECT_TRUE(read.files.empty());
+}
 
-    TEST(InstallRecord, OurProgIdsInAnyCase) {
-        EXPECT_TRUE(IsOurProgId("Fotoquill"));
-        EXPECT_TRUE(IsOurProgId("fotoquill.jpg"));
-        EXPECT_TRUE(IsOurProgId("FOTOQUILL.tif"));
-        EXPECT_FALSE(IsOurProgId("Fotoquillx"));
-        EXPECT_FALSE(IsOurProgId("jpegfile"));
-        EXPECT_FALSE(IsOurProgId(""));
-    }
+TEST(InstallRecord, OurProgIdsInAnyCase) {
+    EXPECT_TRUE(IsOurProgId("Fotoquill"));
+    EXPECT_TRUE(IsOurProgId("fotoquill.jpg"));
+    EXPECT_TRUE(IsOurProgId("FOTOQUILL.tif"));
+    EXPECT_FALSE(IsOurProgId("Fotoquillx"));
+    EXPECT_FALSE(IsOurProgId("jpegfile"));
+    EXPECT_FALSE(IsOurProgId(""));
+}
 
-    TEST(InstallRecord, ReinstallKeepsWhatStoodBeforeTheFirstInstall) {
-        InstallRecord first;
-        first.files.push_back({kFolder + "fqshow32.exe", 10, 1});
-        first.files.push_back({kFolder + "Plugins\\Icons.dll", 20, 2});
-        first.folders.push_back(kFolder);
-        first.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill.lnk");
-        AddRecordedValue(&first, {ValuePlace::Machine, "jpg", true, true, "jpegfile", ""});
-        AddRecordedValue(&first, {ValuePlace::Machine, "png", false, false, "", ""});
-        AddRecordedNoOpenWith(&first, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", false, false, ""});
+TEST(InstallRecord, ReinstallKeepsWhatStoodBeforeTheFirstInstall) {
+    InstallRecord first;
+    first.files.push_back({kFolder + "fqshow32.exe", 10, 1});
+    first.files.push_back({kFolder + "Plugins\\Icons.dll", 20, 2});
+    first.folders.push_back(kFolder);
+    first.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill.lnk");
+    AddRecordedValue(&first, {ValuePlace::Machine, "jpg", true, true, "jpegfile", ""});
+    AddRecordedValue(&first, {ValuePlace::Machine, "png", false, false, "", ""});
+    AddRecordedNoOpenWith(&first, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", false, false, ""});
 
-        // The second install finds its own traces and must not take them for the user's.
-        InstallRecord second;
-        second.files.push_back({kFolder + "FQSHOW32.EXE", 11, 3});  // rewritten: new bytes
-        AddRecordedValue(&second, {ValuePlace::Machine, "jpg", true, true, "Fotoquill.jpg", ""});
-        AddRecordedValue(&second, {ValuePlace::Machine, "png", true, true, "Fotoquill.png", ""});
-        AddRecordedValue(&second, {ValuePlace::Machine, "gif", true, true, "FOTOQUILL.gif", ""});
-        AddRecordedValue(&second, {ValuePlace::UserProgId, "gif", true, true, "giffile", ""});
-        AddRecordedNoOpenWith(&second, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, true, ""});
-        second.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill Thumbnails.lnk");
+    // The second install finds its own traces and must not take them for the user's.
+    InstallRecord second;
+    second.files.push_back({kFolder + "FQSHOW32.EXE", 11, 3});  // rewritten: new bytes
+    AddRecordedValue(&second, {ValuePlace::Machine, "jpg", true, true, "Fotoquill.jpg", ""});
+    AddRecordedValue(&second, {ValuePlace::Machine, "png", true, true, "Fotoquill.png", ""});
+    AddRecordedValue(&second, {ValuePlace::Machine, "gif", true, true, "FOTOQUILL.gif", ""});
+    AddRecordedValue(&second, {ValuePlace::UserProgId, "gif", true, true, "giffile", ""});
+    AddRecordedNoOpenWith(&second, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, true, ""});
+    second.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill Thumbnails.lnk");
 
-        InstallRecord merged = MergeInstallRecords(first, second);
-        ASSERT_EQ(merged.files.size(), 2u);
-        EXPECT_EQ(merged.files[0].size, 11u);  // the bytes on disk now
-        EXPECT_EQ(merged.files[0].hash, 3u);
-        EXPECT_EQ(merged.files[1].size, 20u);  // kept by the second install: still recorded
-        EXPECT_EQ(merged.folders.size(), 1u);
-        EXPECT_EQ(merged.links.size(), 2u);
-        ASSERT_EQ(merged.values.size(), 4u);
-        EXPECT_EQ(merged.values[0].previous, "jpegfile");
-        EXPECT_FALSE(merged.values[1].keyExisted);  // png: absent before the first install
-        EXPECT_FALSE(merged.values[1].valueExisted);
-        EXPECT_TRUE(merged.values[2].keyExisted);  // gif: ours already, without a record
-        EXPECT_FALSE(merged.values[2].valueExisted);
-        EXPECT_EQ(merged.values[3].previous, "giffile");
-        EXPECT_TRUE(merged.createdKeys.empty());
-        first.createdKeys = {"fileexts"};
-        second.createdKeys = {"directory", "fileexts"};
-        EXPECT_EQ(MergeInstallRecords(first, second).createdKeys,
-                  (std::vector<std::string>{"fileexts", "directory"}));
-        ASSERT_EQ(merged.noOpenWith.size(), 1u);
-        EXPECT_FALSE(merged.noOpenWith[0].keyExisted);
-    }
+    InstallRecord merged = MergeInstallRecords(first, second);
+    ASSERT_EQ(merged.files.size(), 2u);
+    EXPECT_EQ(merged.files[0].size, 11u);  // the bytes on disk now
+    EXPECT_EQ(merged.files[0].hash, 3u);
+    EXPECT_EQ(merged.files[1].size, 20u);  // kept by the second install: still recorded
+    EXPECT_EQ(merged.folders.size(), 1u);
+    EXPECT_EQ(merged.links.size(), 2u);
+    ASSERT_EQ(merged.values.size(), 4u);
+    EXPECT_EQ(merged.values[0].previous, "jpegfile");
+    EXPECT_FALSE(merged.values[1].keyExisted);  // png: absent before the first install
+    EXPECT_FALSE(merged.values[1].valueExisted);
+    EXPECT_TRUE(merged.values[2].keyExisted);  // gif: ours already, without a record
+    EXPECT_FALSE(merged.values[2].valueExisted);
+    EXPECT_EQ(merged.values[3].previous, "giffile");
+    EXPECT_TRUE(merged.createdKeys.empty());
+    first.createdKeys = {"fileexts"};
+    second.createdKeys = {"directory", "fileexts"};
+    EXPECT_EQ(MergeInstallRecords(first, second).createdKeys,
+              (std::vector<std::string>{"fileexts", "directory"}));
+    ASSERT_EQ(merged.noOpenWith.size(), 1u);
+    EXPECT_FALSE(merged.noOpenWith[0].keyExisted);
+}
 
-    TEST(ContentHash, PiecesMatchTheWholeAndBytesCount) {
-        const char bytes[] = "Fotoquill\x00\xFF payload";
-        const std::string text(bytes, sizeof bytes - 1);
-        ContentHash whole;
-        whole.Add(text.data(), text.size());
-        ContentHash pieces;
-        pieces.Add(text.data(), 3);
-        pieces.Add(text.data() + 3, text.size() - 3);
-        EXPECT_EQ(whole.Value(), pieces.Value());
-        ContentHash empty;
-        EXPECT_EQ(empty.Value(), 0xcbf29ce484222325ULL);  // the FNV-1a offset basis
-        ContentHash a;
-        a.Add("a", 1);
-        EXPECT_EQ(a.Value(), 0xaf63dc4c8601ec8cULL);  // published FNV-1a 64 value of "a"
-        ContentHash changed;
-        const char other[] = "Fotoquill\x00\xFE payload";
-        changed.Add(other, sizeof other - 1);
-        EXPECT_NE(changed.Value(), whole.Value());
-    }
+TEST(ContentHash, PiecesMatchTheWholeAndBytesCount) {
+    const char bytes[] = "Fotoquill\x00\xFF payload";
+    const std::string text(bytes, sizeof bytes - 1);
+    ContentHash whole;
+    whole.Add(text.data(), text.size());
+    ContentHash pieces;
+    pieces.Add(text.data(), 3);
+    pieces.Add(text.data() + 3, text.size() - 3);
+    EXPECT_EQ(whole.Value(), pieces.Value());
+    ContentHash empty;
+    EXPECT_EQ(empty.Value(), 0xcbf29ce484222325ULL);  // the FNV-1a offset basis
+    ContentHash a;
+    a.Add("a", 1);
+    EXPECT_EQ(a.Value(), 0xaf63dc4c8601ec8cULL);  // published FNV-1a 64 value of "a"
+    ContentHash changed;
+    const char other[] = "Fotoquill\x00\xFE payload";
+    changed.Add(other, sizeof other - 1);
+    EXPECT_NE(changed.Value(), whole.Value());
+}
 
-    TEST(PathChecks, RootsParentsAndLevels) {
-        EXPECT_TRUE(IsDriveRoot("C:\\"));
-        EXPECT_TRUE(IsDriveRoot("c:"));
-        EXPECT_TRUE(IsDriveRoot("\\\\nas\\bilder"));
-        EXPECT_TRUE(IsDriveRoot("\\\\nas\\bilder\\"));
-        EXPECT_FALSE(IsDriveRoot("\\\\nas\\bilder\\fq"));
-        EXPECT_FALSE(IsDriveRoot("C:\\Programme"));
-        EXPECT_TRUE(IsPlainAbsolutePath("\\\\nas\\bilder\\fq\\a.txt"));
-        EXPECT_FALSE(IsPlainAbsolutePath("\\\\nas\\\\a.txt"));
-        EXPECT_FALSE(IsPlainAbsolutePath("C:\\a\\\\b"));
-        EXPECT_TRUE(HasUnexpandedReference("C:\\%APPDATA%\\x"));
-        EXPECT_FALSE(HasUnexpandedReference("C:\\100%\\x"));
-        EXPECT_FALSE(HasUnexpandedReference("C:\\100%%\\x"));
-        EXPECT_EQ(ParentFolder("C:\\a\\b\\"), "C:\\a\\");
-        EXPECT_EQ(ParentFolder("C:\\a\\b.txt"), "C:\\a\\");
-        EXPECT_EQ(LastLevel("C:\\a\\b\\"), "b");
-        EXPECT_TRUE(IsBelowFolder("C:\\A\\\xE4\\x", "c:\\a\\\xC4"));
-        EXPECT_FALSE(IsBelowFolder("C:\\a", "C:\\a\\"));
-    }
+TEST(PathChecks, RootsParentsAndLevels) {
+    EXPECT_TRUE(IsDriveRoot("C:\\"));
+    EXPECT_TRUE(IsDriveRoot("c:"));
+    EXPECT_TRUE(IsDriveRoot("\\\\nas\\bilder"));
+    EXPECT_TRUE(IsDriveRoot("\\\\nas\\bilder\\"));
+    EXPECT_FALSE(IsDriveRoot("\\\\nas\\bilder\\fq"));
+    EXPECT_FALSE(IsDriveRoot("C:\\Programme"));
+    EXPECT_TRUE(IsPlainAbsolutePath("\\\\nas\\bilder\\fq\\a.txt"));
+    EXPECT_FALSE(IsPlainAbsolutePath("\\\\nas\\\\a.txt"));
+    EXPECT_FALSE(IsPlainAbsolutePath("C:\\a\\\\b"));
+    EXPECT_TRUE(HasUnexpandedReference("C:\\%APPDATA%\\x"));
+    EXPECT_FALSE(HasUnexpandedReference("C:\\100%\\x"));
+    EXPECT_FALSE(HasUnexpandedReference("C:\\100%%\\x"));
+    EXPECT_EQ(ParentFolder("C:\\a\\b\\"), "C:\\a\\");
+    EXPECT_EQ(ParentFolder("C:\\a\\b.txt"), "C:\\a\\");
+    EXPECT_EQ(LastLevel("C:\\a\\b\\"), "b");
+    EXPECT_TRUE(IsBelowFolder("C:\\A\\\xE4\\x", "c:\\a\\\xC4"));
+    EXPECT_FALSE(IsBelowFolder("C:\\a", "C:\\a\\"));
+}
 }  // namespace
