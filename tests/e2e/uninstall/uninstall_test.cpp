@@ -108,8 +108,6 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
     RemoveTree(base);
 }
 
-std::vector<std::string> ScheduledDeletions();
-
 // Hand-over switches written by hand, as anyone may: a token of the right shape, handle
 // values that name nothing (or, in a fresh process, whatever it happens to hold). Nothing
 // may be removed or scheduled, whichever folder they name.
