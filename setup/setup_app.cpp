@@ -2,7 +2,7 @@
 
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
-#include "setup/safe_dll_search.h"
+#include "common/safe_dll_search.h"
 #include "setup/unattended_install.h"
 #include "wizard/title_font.h"
 #include "wizard/wiz_property_page.h"

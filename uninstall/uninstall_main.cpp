@@ -3,11 +3,14 @@
 // fresh temporary folder and exits with the status that copy hands back.
 #include <windows.h>
 
+#include "common/safe_dll_search.h"
 #include "uninstall/self_copy.h"
 #include "uninstall/uninstall_arguments.h"
 #include "uninstall/uninstall_run.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // The copy runs from a temporary folder that others may write to.
+    RestrictDllSearchToSystem();
     UninstallArguments arguments = ParseUninstallArguments(GetCommandLineA());
     if (!arguments.isCopy) {
         std::string folder = OwnFolder();
