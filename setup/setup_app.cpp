@@ -1,8 +1,11 @@
 #include "setup/setup_app.h"
 
-#include "resources/resource_ids.h"
-#include "setup/command_line.h"
+#include "common/help_switch.h"
 #include "common/safe_dll_search.h"
+#include "registration/machine_rights.h"
+#include "resources/resource_ids.h"
+#include "setup/administrator_messages.h"
+#include "setup/command_line.h"
 #include "setup/unattended_install.h"
 #include "wizard/title_font.h"
 #include "wizard/wiz_property_page.h"
@@ -41,8 +44,13 @@ void SetupApp::RunWizard() {
 BOOL SetupApp::InitInstance() {
     RestrictDllSearchToSystem();
     const char* commandLine = GetCommandLineA();
-    if (HasSilentSwitch(commandLine)) {
+    if (AsksForHelp(commandLine)) {
+        ShowCommandLineHelp();
+    } else if (HasSilentSwitch(commandLine)) {
         m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));
+    } else if (!CanWriteMachineKeys()) {
+        ShowNoAdminRightsMessage();
+        m_exitStatus = static_cast<int>(ExitStatus::NoAdminRights);
     } else {
         // Only the road with windows needs the common controls.
         Enable3dControls();
@@ -51,4 +59,6 @@ BOOL SetupApp::InitInstance() {
     return FALSE;
 }
 
-int SetupApp::ExitInstance() { return m_exitStatus; }
+int SetupApp::ExitInstance() {
+    return m_exitStatus;
+}

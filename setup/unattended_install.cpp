@@ -5,6 +5,7 @@
 #include "common/install_lock.h"
 #include "common/install_log.h"
 #include "common/viewer_window.h"
+#include "registration/machine_rights.h"
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/install_driver.h"
@@ -20,6 +21,11 @@ void LogMessage(int id) {
 }  // namespace
 
 ExitStatus RunUnattendedInstall(const char* commandLine) {
+    // Without these rights the registration would fail key by key and the run still end 0.
+    if (!CanWriteMachineKeys()) {
+        LogMessage(IDS_NO_ADMIN_RIGHTS);
+        return ExitStatus::NoAdminRights;
+    }
     // Held to the end of the run: a second install would move its files over ours.
     InstallLock lock;
     if (!lock.Acquire()) {

@@ -3,16 +3,29 @@
 // fresh temporary folder and exits with the status that copy hands back.
 #include <windows.h>
 
+#include "common/help_switch.h"
 #include "common/safe_dll_search.h"
+#include "uninstall/rights_check.h"
 #include "uninstall/self_copy.h"
 #include "uninstall/uninstall_arguments.h"
+#include "uninstall/uninstall_dialogs.h"
+#include "uninstall/uninstall_ids.h"
 #include "uninstall/uninstall_run.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // The copy runs from a temporary folder that others may write to.
     RestrictDllSearchToSystem();
-    UninstallArguments arguments = ParseUninstallArguments(GetCommandLineA());
+    const char* commandLine = GetCommandLineA();
+    // Answered before the copy is made: the help writes nothing anywhere.
+    if (AsksForHelp(commandLine)) {
+        ShowUninstallMessage(LoadUninstallText(IDS_UNINSTALL_HELP), false);
+        return 0;
+    }
+    UninstallArguments arguments = ParseUninstallArguments(commandLine);
     if (!arguments.isCopy) {
+        // The copy is started only by an original that passed this check.
+        if (RefuseWithoutAdminRights(arguments.silent))
+            return static_cast<int>(UninstallStatus::NoAdminRights);
         std::string folder = OwnFolder();
         int status = RunThroughCopy(arguments, folder);
         if (status >= 0) return status;
