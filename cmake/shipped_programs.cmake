@@ -50,8 +50,10 @@ if(FQ_SHIPPED_BUILD)
 
   function(fq_shipped_program target)
     target_link_libraries(${target} PRIVATE shipped_runtime_hooks)
-    # No link time in the PE header either: the programs' hash is a property of the commit.
+    # No link time in the PE header either, and no DLL base derived from the output path
+    # (ld's automatic base hashes it): the programs' hash is a property of the commit.
     target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp
+      -Wl,--disable-auto-image-base
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
     set_property(GLOBAL APPEND PROPERTY FQ_SHIPPED_TARGETS ${target})
