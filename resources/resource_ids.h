@@ -18,6 +18,7 @@
 #define IDS_RECORD_NOT_WRITTEN 14   // "Warnung: Die Deinstallationsdaten ..."
 #define IDS_NO_ADMIN_RIGHTS 15      // "Für die Installation von Fotoquill sind Administratorrechte nötig. ..."
 #define IDS_COMMAND_LINE_HELP 16    // "Aufruf: fotoquill_setup.exe [Optionen] ..."
+#define IDS_TRACE_NOT_WRITTEN 17    // "Warnung: Die Protokolldatei (/log=) kann nicht geschrieben werden"
 
 #define IDI_SETUP 111       // icon group of the sheet and the executable
 #define IDB_BANNER 113      // picture at the top of three wizard pages

@@ -2,10 +2,12 @@
 
 #include "common/help_switch.h"
 #include "common/safe_dll_search.h"
+#include "common/trace_log.h"
 #include "registration/machine_rights.h"
 #include "resources/resource_ids.h"
 #include "setup/administrator_messages.h"
 #include "setup/command_line.h"
+#include "setup/trace_start.h"
 #include "setup/unattended_install.h"
 #include "wizard/title_font.h"
 #include "wizard/wiz_property_page.h"
@@ -46,12 +48,20 @@ BOOL SetupApp::InitInstance() {
     const char* commandLine = GetCommandLineA();
     if (AsksForHelp(commandLine)) {
         ShowCommandLineHelp();
-    } else if (HasSilentSwitch(commandLine)) {
+        return FALSE;
+    }
+    StartSetupTrace(commandLine);
+    if (HasSilentSwitch(commandLine)) {
+        Trace("Unbeaufsichtigte Installation");
         m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));
     } else if (!CanWriteMachineKeys()) {
+        Trace(
+            "Keine Administratorrechte: die Schl\xFCssel unter HKEY_LOCAL_MACHINE sind nicht "
+            "schreibbar");
         ShowNoAdminRightsMessage();
         m_exitStatus = static_cast<int>(ExitStatus::NoAdminRights);
     } else {
+        Trace("Assistent");
         // Only the road with windows needs the common controls.
         Enable3dControls();
         RunWizard();
@@ -60,5 +70,7 @@ BOOL SetupApp::InitInstance() {
 }
 
 int SetupApp::ExitInstance() {
+    Trace("Ende: Status %d", m_exitStatus);
+    CloseTrace();
     return m_exitStatus;
 }
