@@ -7,6 +7,7 @@
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
+#include "common/trace_log.h"
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
 #include "uninstall/removal_rules.h"
@@ -180,6 +181,7 @@ bool AnyPayloadFileIn(const std::string& installFolder) {
 bool DeleteFileReported(const std::string& path, UninstallReport* report) {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path.c_str())) {
+        Trace("Datei gel\xF6scht: %s", path.c_str());
         report->Removed();
         return true;
     }
@@ -217,6 +219,7 @@ void RemoveEmptyFolders(const RemovalContext& context, bool finalPass) {
             continue;
         }
         if (RemoveDirectoryA(folder.c_str())) {
+            Trace("Ordner entfernt: %s", folder.c_str());
             context.report->Removed();
         } else if (HoldsKeptSettings(folder, context)) {
             context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);

@@ -58,6 +58,8 @@ UninstallArguments ParseUninstallArguments(const char* commandLine) {
             arguments.silent = true;
         else if (SameNoCase(word, "/removesettings"))
             arguments.removeSettings = true;
+        else if (word.size() > 5 && SameNoCase(word.substr(0, 5), "/log="))
+            arguments.logFile = word.substr(5);
         else if (word.size() > 9 && SameNoCase(word.substr(0, 9), "/handoff=")) {
             std::string value = word.substr(9);
             std::size_t comma = value.find(',');
@@ -81,6 +83,7 @@ std::string CopyCommandLine(const std::string& program, const UninstallArguments
     std::string line = "\"" + program + "\"";
     if (arguments.silent) line += " /silent";
     if (arguments.removeSettings) line += " /removesettings";
+    if (!arguments.logFile.empty()) line += " \"/log=" + arguments.logFile + "\"";
     char handoff[40];
     std::snprintf(handoff, sizeof handoff, " /handoff=%lX,%lX",
                   static_cast<unsigned long>(arguments.pipeHandle),

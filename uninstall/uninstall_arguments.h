@@ -8,6 +8,9 @@
 struct UninstallArguments {
     bool silent = false;
     bool removeSettings = false;
+    // "/log=FILE", one word (quoted when FILE holds blanks): where the trace goes. The
+    // original makes it a full path before it hands it to the copy.
+    std::string logFile;
     // Set only for the working copy: "/handoff=<pipe>,<process>" (hexadecimal handle values)
     // and "/folder=" with the quoted installation folder as the last argument.
     bool isCopy = false;

@@ -15,5 +15,6 @@
 #define IDS_NO_RECORD 208           // "Die Installationsdaten fehlen ..."
 #define IDS_SETTINGS_KEPT 209       // "Ihre Einstellungen wurden behalten ..."
 #define IDS_LOG_HINT 210            // "Einzelheiten: Fotoquill_Uninstall.log ..."
-#define IDS_NO_ADMIN_RIGHTS 211     // "Zum Entfernen von Fotoquill sind Administratorrechte nötig. ..."
+#define IDS_NO_ADMIN_RIGHTS 211     // "Zum Entfernen ... Administratorrechte nötig. ..."
 #define IDS_UNINSTALL_HELP 212      // "Aufruf: fq_uninstall.exe [Schalter] ..."
+#define IDS_TRACE_NOT_WRITTEN 213   // "Warnung: Die Protokolldatei (/log=) ..."

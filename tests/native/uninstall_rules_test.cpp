@@ -74,6 +74,11 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     UninstallArguments path =
         ParseUninstallArguments("\"C:\\x /silent\\fq_uninstall.exe\" /silentx");
     EXPECT_FALSE(path.silent);
+    // The trace file is one word; quotes keep its blanks, in either place.
+    EXPECT_EQ(ParseUninstallArguments("x /LOG=\"C:\\a b\\u.log\" /silent").logFile,
+              "C:\\a b\\u.log");
+    EXPECT_EQ(ParseUninstallArguments("x \"/log=C:\\a b\\u.log\"").logFile, "C:\\a b\\u.log");
+    EXPECT_EQ(ParseUninstallArguments("x /log= /logx=C:\\u.log").logFile, "");
 
     UninstallArguments copy;
     copy.silent = true;
@@ -81,6 +86,7 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     copy.pipeHandle = 0x1a4;
     copy.originalProcess = 0xffffffff;
     copy.installFolder = "C:\\Programme\\Foto quill\\";
+    copy.logFile = "C:\\Deploy Logs\\fq.log";
     UninstallArguments read =
         ParseUninstallArguments(CopyCommandLine("C:\\T\\fqu1\\fq_uninstall.exe", copy).c_str());
     EXPECT_TRUE(read.isCopy);
@@ -89,6 +95,7 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     EXPECT_EQ(read.pipeHandle, 0x1a4u);
     EXPECT_EQ(read.originalProcess, 0xffffffffu);
     EXPECT_EQ(read.installFolder, copy.installFolder);
+    EXPECT_EQ(read.logFile, copy.logFile);
 
     // Half a hand-over is none: the program then acts as the original.
     for (const char* line :
