@@ -118,6 +118,10 @@ class Deployment : public testing::Test {
 TEST_F(Deployment, InstallFindTheEntryAndRemoveQuietly) {
     ASSERT_EQ(Install(), 0u);
     EXPECT_TRUE(MissingPayloadFiles(m_folder + "\\").empty());
+    // The log the manifest's switch asked for names every installed file.
+    std::string log = ReadWholeFile(m_log);
+    for (const std::string& file : PayloadRelativePaths())
+        EXPECT_NE(log.find(m_folder + "\\" + file + ": "), std::string::npos) << file;
 
     // The entry the package manager looks for after the install.
     const std::string productCode = m_manifest.entry["ProductCode"];
