@@ -81,7 +81,7 @@ TEST_F(Help, SetupListsEveryOptionAndStatusAndWinsOverSilent) {
     for (const char* arguments : spellings) {
         std::string text = ExpectHelp(SetupPath(), arguments, "Fotoquill 32-bit Installation");
         for (const char* option : {"/silent", "/folder=", "/desktop=", "/thumbs=", "/group=",
-                                   "/allusers=", "/assoc=", "/assocallusers", "/ini="})
+                                   "/allusers=", "/assoc=", "/assocallusers", "/ini=", "/log="})
             ExpectOptionWithDefault(text, option);
         ExpectStatuses(text, {0, 1, 2, 3, 4, 6, 7});
     }
@@ -92,7 +92,7 @@ TEST_F(Help, UninstallerListsItsSwitchesAndStatusesBeforeItsCopy) {
     for (const char* arguments : spellings) {
         std::string text =
             ExpectHelp(m_folder + "fq_uninstall.exe", arguments, "Fotoquill deinstallieren");
-        for (const char* option : {"/silent", "/removesettings"})
+        for (const char* option : {"/silent", "/removesettings", "/log="})
             ExpectOptionWithDefault(text, option);
         ExpectStatuses(text, {0, 1, 2, 3, 4, 5, 6, 7});
     }
