@@ -38,9 +38,7 @@ std::vector<unsigned char> IconBits(HICON icon) {
 }
 
 // The viewer's main window once it is shown, else null.
-HWND VisibleViewerWindow(DWORD processId) {
-    return FindVisibleWindow(processId, "Fotoquill");
-}
+HWND VisibleViewerWindow(DWORD processId) { return FindVisibleWindow(processId, "Fotoquill"); }
 
 struct Shown {
     bool window = false;
@@ -103,9 +101,9 @@ class Viewer : public testing::Test {
         WriteWholeFile("C:\\viewer\\Bilder\\Leiste 16.png", strip);
         WriteWholeFile("C:\\viewer\\Bilder\\notiz.txt", "Hallo");
         SetEnvironmentVariableA("FQ_VIEWER_DATA", "C:\\viewer\\daten");
-        WriteWholeFile("C:\\viewer\\fqshow32.ini",
-                       "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\%FQ_UNDEFINED%Profil\r\n[Language]"
-                       "\r\nLang=Englisch\r\n");
+        WriteWholeFile(
+            "C:\\viewer\\fqshow32.ini",
+            "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\%FQ_UNDEFINED%Profil\r\n[Language]\r\nLang=Englisch\r\n");
         WriteWholeFile("C:\\viewer\\daten\\Profil\\fqshow32.ini",
                        "[Language]\r\nDLL=DEUTSCH.DLL\r\nLang=Deutsch\r\n[Toolbar]\r\nSkin=Tavrin_"
                        "16.png\r\nSize=16\r\n");
@@ -127,8 +125,7 @@ TEST_F(Viewer, ShellFindsTheContractedIconsAtTheirIndexes) {
     for (const Case& c : cases) {
         HICON extracted = nullptr;
         ASSERT_EQ(ExtractIconExA(kViewer, c.index, &extracted, nullptr, 1), 1u) << c.index;
-        std::string file = HostPathFromEnvironment(
-            "FQ_SOURCE_DIR", std::string("resources/payload/icons/") + c.icon + ".ico");
+        std::string file = HostPathFromEnvironment("FQ_SOURCE_DIR", std::string("resources/payload/icons/") + c.icon + ".ico");
         HANDLE original = LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE);
         ASSERT_NE(original, nullptr) << file;
         std::vector<unsigned char> expected = IconBits(static_cast<HICON>(original));
