@@ -36,9 +36,12 @@ if(FQ_SHIPPED_BUILD)
   # programs initialise them on their one thread. The standard library's checks on,
   # which also keep its std::string out of the prebuilt runtime, where the linker
   # could only take all of it.
+  # The source and build folders are mapped away, so that no path of the machine that
+  # built them ends up in the programs (same bytes from any two folders).
   set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -fno-exceptions
       -fno-asynchronous-unwind-tables -fno-unwind-tables
-      -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS)
+      -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS
+      -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
   # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
@@ -50,7 +53,10 @@ if(FQ_SHIPPED_BUILD)
     # One link-time partition: GCC 12 stops with an internal error (binds_to_current_def_p)
     # when a symbol's uses are split over partitions, as the uninstaller's link showed.
     target_link_options(${target} PRIVATE -flto-partition=one)
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections
+    # No link time in the PE header either, and no DLL base derived from the output path
+    # (ld's automatic base hashes it): the programs' hash is a property of the commit.
+    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp
+      -Wl,--disable-auto-image-base
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
     set_property(GLOBAL APPEND PROPERTY FQ_SHIPPED_TARGETS ${target})

@@ -8,6 +8,7 @@
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
 #include "common/sha256.h"
+#include "common/trace_log.h"
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
 #include "uninstall/release_payload.h"
@@ -191,6 +192,7 @@ bool IsGone(const std::string& path) {
 bool DeleteFileReported(const std::string& path, UninstallReport* report) {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path.c_str())) {
+        Trace("Datei gel\xF6scht: %s", path.c_str());
         report->Removed();
         return true;
     }
@@ -264,6 +266,7 @@ void RemoveEmptyFolders(const RemovalContext& context) {
             continue;
         }
         if (RemoveDirectoryA(folder.c_str())) {
+            Trace("Ordner entfernt: %s", folder.c_str());
             context.report->Removed();
         } else if (HoldsKeptSettings(folder, context)) {
             context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);

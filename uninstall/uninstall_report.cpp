@@ -7,8 +7,10 @@
 #include "common/bounded_text.h"
 #include "common/install_log.h"
 #include "common/path_text.h"
+#include "common/trace_log.h"
 
 void UninstallReport::Kept(const std::string& item, const char* reason) {
+    Trace("Bleibt: %s (%s)", item.c_str(), reason);
     m_kept.push_back(item + " (" + reason + ")");
 }
 
@@ -26,6 +28,7 @@ void UninstallReport::AtRestart(const std::string& item) {
 }
 
 void UninstallReport::Note(const std::string& text) {
+    Trace("Hinweis: %s", text.c_str());
     m_notes.push_back(text);
 }
 

@@ -5,6 +5,7 @@
 #include "common/bounded_text.h"
 #include "common/install_lock.h"
 #include "common/path_text.h"
+#include "common/trace_log.h"
 #include "common/viewer_window.h"
 #include "framework/dialog.h"
 #include "framework/string_class.h"
@@ -85,12 +86,14 @@ LRESULT StartInstallFromReadyPage(CWizPropertyPage& page) {
     CWizPropertySheet& sheet = *page.m_sheet;
     // Checks that refuse to start the install come first; each leaves the page as it was.
     if (FindViewerWindow() != nullptr) {
+        Trace("Ein Fenster von Fotoquill ist offen: keine Installation");
         ShowWizardMessage(sheet.m_hWnd, IDS_VIEWER_RUNNING, MB_ICONEXCLAMATION | MB_OK);
         return -1;
     }
     // Held until RunInstall returns; an open wizard that is not installing blocks nobody.
     InstallLock lock;
     if (!lock.Acquire()) {
+        Trace("Eine andere Installation h\xE4lt die Sperre: keine Installation");
         ShowWizardMessage(sheet.m_hWnd, IDS_SETUP_RUNNING, MB_ICONEXCLAMATION | MB_OK);
         return -1;
     }
