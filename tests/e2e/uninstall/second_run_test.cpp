@@ -311,9 +311,10 @@ TEST(UninstallAgain, OriginalKilledWhileWaiting) {
     PROCESS_INFORMATION original = {};
     ASSERT_TRUE(CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
                                "C:\\", &startup, &original));
-    DWORD copyId = 0;
-    for (int i = 0; i < 2000 && copyId == 0; ++i) copyId = FindCopy();
-    ASSERT_NE(copyId, 0u);
+    // Killed once the copy is at work: a parent killed while Wine still starts its child
+    // can leave the child hanging, which no Windows does.
+    for (int i = 0; i < 20000 && FileExists(folder + "fqshow32.exe"); ++i) Sleep(0);
+    ASSERT_NE(FindCopy(), 0u);
     TerminateProcess(original.hProcess, 99);
     WaitForSingleObject(original.hProcess, 10000);
     CloseHandle(original.hProcess);
