@@ -74,14 +74,16 @@ bool IsSameSubpath(const char* first, const std::string& second) {
     return lstrcmpiA(first, second.c_str()) == 0;
 }
 
-// A file of this release's payload, byte for byte; a file we cannot read is not proven ours.
-bool IsReleasePayload(const std::string& path, const std::string& subpath) {
+enum class PayloadMatch { Ours, Foreign, Unreadable };
+
+// A file of this release's payload, byte for byte. One we cannot read now is neither.
+PayloadMatch MatchReleasePayload(const std::string& path, const std::string& subpath) {
     for (int i = 0; i < kReleasePayloadCount; ++i) {
         const ReleasePayloadFile& known = kReleasePayload[i];
         if (!IsSameSubpath(known.subpath, subpath)) continue;
         HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
+        if (file == INVALID_HANDLE_VALUE) return PayloadMatch::Unreadable;
         Sha256 digest;
         std::uint64_t size = 0;
         char buffer[16384];
@@ -92,9 +94,11 @@ bool IsReleasePayload(const std::string& path, const std::string& subpath) {
             size += read;
         }
         CloseHandle(file);
-        return ok && size == known.size && digest.HexDigest() == known.sha256;
+        if (!ok) return PayloadMatch::Unreadable;
+        return size == known.size && digest.HexDigest() == known.sha256 ? PayloadMatch::Ours
+                                                                        : PayloadMatch::Foreign;
     }
-    return false;
+    return PayloadMatch::Foreign;
 }
 
 // Without a record a payload name proves nothing: only this release's bytes under it do.
@@ -103,11 +107,17 @@ void RemovePayloadByName(const RemovalContext& context) {
         if (step.step == 2) continue;  // the uninstaller itself
         std::string path = PayloadPath(context.installFolder, step);
         if (!Exists(path) || !MayTouch(path, context)) continue;
-        std::string subpath = path.substr(context.installFolder.size());
-        if (IsReleasePayload(path, subpath))
-            DeleteFileReported(path, context.report);
-        else
-            context.report->Kept(path, "nicht die Datei dieser Version");
+        switch (MatchReleasePayload(path, path.substr(context.installFolder.size()))) {
+            case PayloadMatch::Ours:
+                DeleteFileReported(path, context.report);
+                break;
+            case PayloadMatch::Foreign:
+                context.report->Kept(path, "nicht die Datei dieser Version");
+                break;
+            case PayloadMatch::Unreadable:
+                context.report->Retry(path, "nicht lesbar");
+                break;
+        }
     }
 }
 
