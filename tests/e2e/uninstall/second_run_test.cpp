@@ -160,6 +160,8 @@ TEST(UninstallAgain, RegistryValueDeniedThenSecondRun) {
     std::string base = FreshFolder("denied_value");
     std::string folder = base + "\\Fotoquill\\";
     const char* jpg = "SOFTWARE\\Classes\\.jpg";
+    // The class stands, as on a real machine: a value naming a vanished class is not given back.
+    SetMachineValue("SOFTWARE\\Classes\\jpegfile", "JPEG-Bild");
     SetMachineValue(jpg, "jpegfile");
     DeleteFileA(UninstallLogPath().c_str());
     MachineSnapshot before = TakeSnapshot();
