@@ -47,7 +47,9 @@ if(FQ_SHIPPED_BUILD)
 
   function(fq_shipped_program target)
     target_link_libraries(${target} PRIVATE shipped_runtime_hooks)
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections
+    # One partition: GCC 12 stopped with an internal error (binds_to_current_def_p) when the
+    # setup's link was split across partitions.
+    target_link_options(${target} PRIVATE -s -flto-partition=one -Wl,--gc-sections
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
     set_property(GLOBAL APPEND PROPERTY FQ_SHIPPED_TARGETS ${target})

@@ -11,6 +11,7 @@
 #include "common/install_log.h"
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
+#include "common/swap_file_system.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_recording.h"
@@ -78,23 +79,24 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
         return InstallOutcome::FolderNotCreated;
     }
+    // Whatever a killed install left in this folder is put right before anything else.
+    RecoverInterruptedSwap(completed);
     // The record learns what existed before each step that creates something.
     InstallRecording recording(completed);
     recording.NoteMissingFolders();
+    PayloadInstall payload(completed);
     if (!CreateFolderChain(folder)) {
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, folder, caption);
         return InstallOutcome::FolderNotCreated;
     }
     recording.NoteMissingPayloadFolders();
-    int written = ExtractPayload(folder);
-    recording.NotePayloadFiles();
-    if (written != kPayloadStepCount) {
-        // What was written is recorded all the same, so the uninstaller can take it away. The
-        // failed install is the one problem reported; a record that fails with it adds nothing.
-        recording.Write();
+    // A failed payload leaves the earlier installation, its settings, its registration and
+    // its record as they were.
+    if (!payload.Stage() || !payload.Swap()) {
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }
+    recording.NotePayloadFiles();
     recording.NoteSettings(options);
     WriteFirstRunSettings(options);
     int associationsConfirmed = ConfirmAssociations(options, caption);
@@ -108,9 +110,11 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
                     options.allUsers, options.associations, options.associateForAllUsers);
     recording.NoteLinks(options);
     if (!recording.Write() || !recorded) ReportRecordNotWritten(options.silent);
-    return InstallOutcome::Installed;
+    return payload.Commit() == CommitResult::AtRestart ? InstallOutcome::InstalledAtRestart
+                                                       : InstallOutcome::Installed;
 }
 
 int RunInstall(const InstallOptions& options) {
-    return RunInstallWithOutcome(options) == InstallOutcome::Installed ? 1 : 0;
+    InstallOutcome outcome = RunInstallWithOutcome(options);
+    return outcome == InstallOutcome::Installed || outcome == InstallOutcome::InstalledAtRestart;
 }

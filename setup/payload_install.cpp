@@ -2,16 +2,22 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 #include "common/bounded_text.h"
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
+#include "common/swap_file_system.h"
+#include "common/swap_names.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "setup/payload_extraction.h"
 
 namespace {
+constexpr int kUninstallerStep = 2;
+
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // Keeps an icon library that is newer or not the maker's; true when it stays.
 bool KeepsInstalledIconLibrary(const char* path) {
     char version[kFolderTextSize];
@@ -19,38 +25,95 @@ bool KeepsInstalledIconLibrary(const char* path) {
     if (ReadFileVersion(path, version, company) != 1) return false;
     return !MayReplaceIconLibrary(version, company, FileSizeOf(path));
 }
+
+std::string SubfolderOf(const std::string& folder, const PayloadStep& step) {
+    return step.subfolder[0] == '\0' ? folder : folder + step.subfolder + "\\";
+}
+
+// The catalogue in swap order: the uninstaller last, so one started after a kill
+// in the middle of the swap is still the earlier one, which the rollback leaves alone.
+std::vector<int> SwapOrder() {
+    std::vector<int> order;
+    for (int i = 0; i < kPayloadStepCount; ++i)
+        if (kPayloadCatalogue[i].step != kUninstallerStep) order.push_back(i);
+    for (int i = 0; i < kPayloadStepCount; ++i)
+        if (kPayloadCatalogue[i].step == kUninstallerStep) order.push_back(i);
+    return order;
+}
 }  // namespace
 
-int ExtractPayload(const char* targetFolder) {
-    int count = 0;
-    char folder[kFolderTextSize];
-    bool folderFits = CopyText(folder, targetFolder);
-    if (folderFits) RemoveLeftoverScratchFiles(folder);
-    const char* currentSubfolder = "";
-    for (const PayloadStep& step : kPayloadCatalogue) {
-        if (std::strcmp(step.subfolder, currentSubfolder) != 0) {
-            // Each subfolder is made right before its first file; a failure shows as failing
-            // steps. The target folder exists, so one level is all there is to create.
-            currentSubfolder = step.subfolder;
-            folderFits = CopyText(folder, targetFolder);
-            if (currentSubfolder[0] != '\0') {
-                folderFits =
-                    folderFits && AppendText(folder, currentSubfolder) && AppendText(folder, "\\");
-                if (folderFits) {
-                    CreateDirectoryA(folder, nullptr);
-                    RemoveLeftoverScratchFiles(folder);
-                }
-            }
-        }
-        char path[kFolderTextSize];
-        bool fits = folderFits && CopyText(path, folder) && AppendText(path, step.fileName);
-        if (!fits) continue;
-        if (step.step == kIconLibraryStep && KeepsInstalledIconLibrary(path)) {
-            ++count;
-            continue;
-        }
-        const char* type = step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
-        count += ExtractResource(path, static_cast<std::uint16_t>(step.resourceId), type);
+PayloadInstall::PayloadInstall(const char* targetFolder) {
+    m_plan.folder = targetFolder;
+    // Levels from the top down, so that they are removed again from the bottom up.
+    const std::string& folder = m_plan.folder;
+    std::size_t cut = folder.compare(0, 2, "\\\\") == 0
+                          ? folder.find('\\', folder.find('\\', 2) + 1)
+                          : folder.find('\\');
+    while (cut != std::string::npos && cut + 1 < folder.size()) {
+        cut = folder.find('\\', cut + 1);
+        if (cut == std::string::npos) break;
+        std::string level = folder.substr(0, cut + 1);
+        if (!Exists(level)) m_plan.createdFolders.push_back(level);
     }
-    return count;
+}
+
+bool PayloadInstall::Stage() {
+    const std::string& folder = m_plan.folder;
+    const std::uint32_t run = GetCurrentProcessId();
+    RemoveLeftoverScratchFiles(folder.c_str());
+    std::vector<std::string> subfolders;
+    for (int index : SwapOrder()) {
+        const PayloadStep& step = kPayloadCatalogue[index];
+        std::string home = SubfolderOf(folder, step);
+        bool seen = false;
+        for (const std::string& known : subfolders) seen = seen || known == home;
+        if (!seen && home != folder) {
+            subfolders.push_back(home);
+            if (!Exists(home))
+                m_plan.createdFolders.push_back(home);
+            else
+                RemoveLeftoverScratchFiles(home.c_str());
+        }
+        std::string target = home + step.fileName;
+        if (step.step == kIconLibraryStep && KeepsInstalledIconLibrary(target.c_str())) continue;
+        m_steps.push_back(index);
+    }
+    m_plan.entries.resize(m_steps.size());
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        const PayloadStep& step = kPayloadCatalogue[m_steps[i]];
+        std::string home = SubfolderOf(folder, step);
+        char staged[kSwapNameSize];
+        char backup[kSwapNameSize];
+        FormatStagedName(run, step.step, staged);
+        FormatBackupName(run, step.step, backup);
+        SwapEntry& entry = m_plan.entries[i];
+        entry.target = home + step.fileName;
+        entry.staged = home + staged;
+        entry.backup = home + backup;
+        entry.replaces = Exists(entry.target);
+    }
+
+    WindowsSwapFiles files;
+    bool staged = OpenSwapJournal(m_plan, files);
+    for (const std::string& created : m_plan.createdFolders)
+        staged = staged && (Exists(created) || CreateDirectoryA(created.c_str(), nullptr));
+    for (std::size_t i = 0; staged && i < m_plan.entries.size(); ++i) {
+        const PayloadStep& step = kPayloadCatalogue[m_steps[i]];
+        const char* type =
+            step.typeName != nullptr ? step.typeName : MAKEINTRESOURCEA(kHtmlResourceType);
+        staged = StageResource(m_plan.entries[i].staged.c_str(),
+                               static_cast<std::uint16_t>(step.resourceId), type) == 1;
+    }
+    if (!staged) RollBack(m_plan, files);
+    return staged;
+}
+
+bool PayloadInstall::Swap() {
+    WindowsSwapFiles files;
+    return SwapIn(m_plan, files);
+}
+
+CommitResult PayloadInstall::Commit() {
+    WindowsSwapFiles files;
+    return ::Commit(m_plan, files);
 }

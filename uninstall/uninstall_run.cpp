@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/path_checks.h"
+#include "common/swap_file_system.h"
 #include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
@@ -76,6 +77,8 @@ UninstallStatus Uninstallation::Run() {
         if (!m_arguments.silent) ShowUninstallMessage(LoadUninstallText(IDS_INSTALL_RUNNING), true);
         return UninstallStatus::SetupRunning;
     }
+    // A killed install's swap is put right first, so what follows sees one installation.
+    RecoverInterruptedSwap(m_context.installFolder.c_str());
     if (!ViewerClosed()) {
         AppendUninstallLog(LoadUninstallText(IDS_VIEWER_STILL_OPEN));
         return UninstallStatus::ViewerRunning;
