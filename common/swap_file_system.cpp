@@ -15,13 +15,15 @@ bool ReadJournal(const std::string& path, std::string* text) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD size = GetFileSize(file, nullptr);
-    bool read = size != INVALID_FILE_SIZE && size <= kMaxJournalSize;
-    if (read) {
-        text->resize(size);
-        DWORD got = 0;
-        read = size == 0 || (ReadFile(file, &(*text)[0], size, &got, nullptr) && got == size);
-    }
+    // A journal read only in part would name only some of the files: all of it or nothing.
+    char chunk[4096];
+    DWORD got = 0;
+    bool read = true;
+    do {
+        read = ReadFile(file, chunk, sizeof chunk, &got, nullptr) != FALSE;
+        if (read) text->append(chunk, got);
+        read = read && text->size() <= kMaxJournalSize;
+    } while (read && got > 0);
     CloseHandle(file);
     return read;
 }

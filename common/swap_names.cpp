@@ -10,6 +10,10 @@ void FormatName(std::uint32_t processId, int step, const char* suffix, char* nam
                   step % 100, suffix);
 }
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 bool SameLetters(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
         if (std::tolower(static_cast<unsigned char>(*a)) !=
@@ -34,10 +38,8 @@ bool IsSwapFileName(const char* name) {
     char prefix[5] = {name[0], name[1], name[2], name[3], '\0'};
     if (!SameLetters(prefix, "~fq_") || name[12] != '_') return false;
     for (int i = 4; i < 12; ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+        if (!IsHexDigit(name[i])) return false;
     }
-    if (!std::isdigit(static_cast<unsigned char>(name[13])) ||
-        !std::isdigit(static_cast<unsigned char>(name[14])))
-        return false;
+    if (name[13] < '0' || name[13] > '9' || name[14] < '0' || name[14] > '9') return false;
     return SameLetters(name + 15, ".new") || SameLetters(name + 15, ".old");
 }
