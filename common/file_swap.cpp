@@ -37,7 +37,7 @@ std::string SwapJournalPath(const SwapPlan& plan) {
 }
 
 bool OpenSwapJournal(const SwapPlan& plan, SwapFileSystem& files) {
-    return files.WriteWhole(SwapJournalPath(plan), FormatSwapJournal(plan, false));
+    return files.WriteWhole(SwapJournalPath(plan), FormatSwapJournal(plan, SwapState::Open));
 }
 
 bool SwapIn(const SwapPlan& plan, SwapFileSystem& files) {
@@ -50,9 +50,17 @@ bool SwapIn(const SwapPlan& plan, SwapFileSystem& files) {
             swapped = false;
         swapped = swapped && files.Move(entry.staged, entry.target);
     }
-    swapped = swapped && files.WriteWhole(SwapJournalPath(plan), FormatSwapJournal(plan, true));
-    if (!swapped) RollBack(plan, files);
+    swapped = swapped && files.WriteWhole(SwapJournalPath(plan),
+                                          FormatSwapJournal(plan, SwapState::Committed));
+    if (!swapped) AbandonSwap(plan, files);
     return swapped;
+}
+
+void AbandonSwap(const SwapPlan& plan, SwapFileSystem& files) {
+    // Once marked, an undo cut short is finished by the next run, never taken for a swap
+    // that went through.
+    files.WriteWhole(SwapJournalPath(plan), FormatSwapJournal(plan, SwapState::RollingBack));
+    RollBack(plan, files);
 }
 
 bool RollBack(const SwapPlan& plan, SwapFileSystem& files) {
@@ -65,6 +73,19 @@ bool RollBack(const SwapPlan& plan, SwapFileSystem& files) {
     if (files.Exists(SwapJournalPath(plan))) files.Delete(SwapJournalPath(plan));
     RemoveCreatedFolders(plan, files);
     return true;
+}
+
+void FinishInterruptedSwap(const SwapPlan& plan, SwapState state, SwapFileSystem& files) {
+    // Staging completes before the first move, so an open journal whose staged files are all
+    // gone and whose targets all stand names either no move yet or every move done: the
+    // kill fell between the last move and the commit mark, or before any file was staged.
+    bool complete = state == SwapState::Open;
+    for (const SwapEntry& entry : plan.entries)
+        complete = complete && !files.Exists(entry.staged) && files.Exists(entry.target);
+    if (state == SwapState::Committed || complete)
+        Commit(plan, files);
+    else
+        RollBack(plan, files);
 }
 
 CommitResult Commit(const SwapPlan& plan, SwapFileSystem& files) {

@@ -35,6 +35,13 @@ class SwapFileSystem {
     virtual bool WriteWhole(const std::string& path, const std::string& text) = 0;
 };
 
+// What the journal says of its swap.
+enum class SwapState {
+    Open,         // staging or swapping
+    RollingBack,  // a failure is being undone
+    Committed,    // every file is in; only the backups are left to delete
+};
+
 enum class CommitResult {
     Done,
     AtRestart,  // a backup is held by another program; it goes at the next restart
@@ -47,8 +54,11 @@ std::string SwapJournalPath(const SwapPlan& plan);
 bool OpenSwapJournal(const SwapPlan& plan, SwapFileSystem& files);
 
 // Swaps every staged file in, then marks the journal committed. False when any
-// step failed; every file is then back as before (RollBack).
+// step failed; every file is then back as before (AbandonSwap).
 bool SwapIn(const SwapPlan& plan, SwapFileSystem& files);
+
+// Marks the journal as rolling back, then rolls back: the way out of a failure.
+void AbandonSwap(const SwapPlan& plan, SwapFileSystem& files);
 
 // Puts back what the install found, whatever step it reached: backups return to their
 // names, new and staged files go, then the journal and the created folders left empty.
@@ -58,3 +68,7 @@ bool RollBack(const SwapPlan& plan, SwapFileSystem& files);
 
 // Deletes the backups, any staged file left and the journal.
 CommitResult Commit(const SwapPlan& plan, SwapFileSystem& files);
+
+// What a later run does with a journal a killed install left: commits a committed swap
+// and an open one whose every file is already in, rolls back any other.
+void FinishInterruptedSwap(const SwapPlan& plan, SwapState state, SwapFileSystem& files);

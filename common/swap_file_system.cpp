@@ -77,11 +77,8 @@ void RecoverInterruptedSwap(const char* folder) {
     std::string text;
     if (!ReadJournal(std::string(folder) + kSwapJournalName, &text)) return;
     SwapPlan plan;
-    bool committed = false;
-    if (!ParseSwapJournal(text, folder, &plan, &committed)) return;
+    SwapState state = SwapState::Open;
+    if (!ParseSwapJournal(text, folder, &plan, &state)) return;
     WindowsSwapFiles files;
-    if (committed)
-        Commit(plan, files);
-    else
-        RollBack(plan, files);
+    FinishInterruptedSwap(plan, state, files);
 }

@@ -8,6 +8,7 @@
 namespace {
 constexpr const char* kHeader = "Fotoquill swap journal 1";
 constexpr const char* kOpen = "state=open";
+constexpr const char* kRollingBack = "state=rollback";
 constexpr const char* kCommitted = "state=committed";
 constexpr const char* kCreated = "created=";
 constexpr const char* kFile = "file=";
@@ -89,8 +90,11 @@ std::string NameOf(const std::string& path) {
 }
 }  // namespace
 
-std::string FormatSwapJournal(const SwapPlan& plan, bool committed) {
-    std::string text = std::string(kHeader) + "\r\n" + (committed ? kCommitted : kOpen) + "\r\n";
+std::string FormatSwapJournal(const SwapPlan& plan, SwapState state) {
+    const char* stateLine = state == SwapState::Committed     ? kCommitted
+                            : state == SwapState::RollingBack ? kRollingBack
+                                                              : kOpen;
+    std::string text = std::string(kHeader) + "\r\n" + stateLine + "\r\n";
     for (const std::string& folder : plan.createdFolders) text += kCreated + folder + "\r\n";
     for (const SwapEntry& entry : plan.entries) {
         text += kFile + BelowFolder(entry.target, plan.folder) + "|" + NameOf(entry.staged) + "|" +
@@ -100,12 +104,12 @@ std::string FormatSwapJournal(const SwapPlan& plan, bool committed) {
 }
 
 bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPlan* plan,
-                      bool* committed) {
+                      SwapState* state) {
     SwapPlan read;
     read.folder = folder;
     int stateLines = 0;
     bool header = false;
-    bool isCommitted = false;
+    SwapState readState = SwapState::Open;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -116,8 +120,10 @@ bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPl
         if (!header) {
             if (line != kHeader) return false;
             header = true;
-        } else if (line == kOpen || line == kCommitted) {
-            isCommitted = line == kCommitted;
+        } else if (line == kOpen || line == kRollingBack || line == kCommitted) {
+            readState = line == kCommitted     ? SwapState::Committed
+                        : line == kRollingBack ? SwapState::RollingBack
+                                               : SwapState::Open;
             ++stateLines;
         } else if (StartsWith(line, kCreated)) {
             std::string created = line.substr(std::char_traits<char>::length(kCreated));
@@ -134,6 +140,6 @@ bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPl
     }
     if (!header || stateLines != 1) return false;
     *plan = read;
-    *committed = isCommitted;
+    *state = readState;
     return true;
 }

@@ -7,10 +7,10 @@
 
 #include "common/file_swap.h"
 
-std::string FormatSwapJournal(const SwapPlan& plan, bool committed);
+std::string FormatSwapJournal(const SwapPlan& plan, SwapState state);
 
 // Reads a journal found in folder (final backslash) into plan. False, with plan
 // untouched, for a text that is not a journal or names anything outside folder
 // and the levels above it.
 bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPlan* plan,
-                      bool* committed);
+                      SwapState* state);

@@ -104,7 +104,7 @@ bool PayloadInstall::Stage() {
         staged = StageResource(m_plan.entries[i].staged.c_str(),
                                static_cast<std::uint16_t>(step.resourceId), type) == 1;
     }
-    if (!staged) RollBack(m_plan, files);
+    if (!staged) AbandonSwap(m_plan, files);
     return staged;
 }
 

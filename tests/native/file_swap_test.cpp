@@ -133,7 +133,7 @@ bool RunInstall(Install& install) {
     for (const auto& file : install.staged)
         staged = staged && install.fs.Stage(file.first, file.second);
     if (!staged) {
-        RollBack(install.plan, install.fs);
+        AbandonSwap(install.plan, install.fs);
         return false;
     }
     if (!SwapIn(install.plan, install.fs)) return false;
@@ -155,12 +155,9 @@ void Recover(FakeFiles& fs) {
     auto journal = fs.files.find(kFolder + "~fq_journal.dat");
     if (journal == fs.files.end()) return;
     SwapPlan plan;
-    bool committed = false;
-    ASSERT_TRUE(ParseSwapJournal(journal->second, kFolder, &plan, &committed));
-    if (committed)
-        Commit(plan, fs);
-    else
-        ASSERT_TRUE(RollBack(plan, fs));
+    SwapState state = SwapState::Open;
+    ASSERT_TRUE(ParseSwapJournal(journal->second, kFolder, &plan, &state));
+    FinishInterruptedSwap(plan, state, fs);
 }
 
 TEST(FileSwap, SwapAndCommitLeaveOnlyTheNewFiles) {
@@ -261,12 +258,12 @@ TEST(FileSwap, AKillAtAnyMomentIsPutRightByTheNextRun) {
 TEST(SwapJournal, ReadsBackWhatItWrote) {
     Install install = Prepared();
     install.plan.createdFolders.insert(install.plan.createdFolders.begin(), "C:\\P\\");
-    for (bool committed : {false, true}) {
+    for (SwapState state : {SwapState::Open, SwapState::RollingBack, SwapState::Committed}) {
         SwapPlan read;
-        bool readCommitted = !committed;
-        ASSERT_TRUE(ParseSwapJournal(FormatSwapJournal(install.plan, committed), kFolder, &read,
-                                     &readCommitted));
-        EXPECT_EQ(readCommitted, committed);
+        SwapState readState = state == SwapState::Open ? SwapState::Committed : SwapState::Open;
+        ASSERT_TRUE(
+            ParseSwapJournal(FormatSwapJournal(install.plan, state), kFolder, &read, &readState));
+        EXPECT_EQ(readState, state);
         EXPECT_EQ(read.createdFolders, install.plan.createdFolders);
         ASSERT_EQ(read.entries.size(), install.plan.entries.size());
         for (std::size_t i = 0; i < read.entries.size(); ++i) {
@@ -302,13 +299,13 @@ TEST(SwapJournal, RefusesTextsThatNameAnythingElse) {
     for (const std::string& text : cases) {
         SwapPlan plan;
         plan.folder = "unchanged";
-        bool committed = false;
-        EXPECT_FALSE(ParseSwapJournal(text, kFolder, &plan, &committed)) << text;
+        SwapState state = SwapState::Open;
+        EXPECT_FALSE(ParseSwapJournal(text, kFolder, &plan, &state)) << text;
         EXPECT_EQ(plan.folder, "unchanged");
     }
     SwapPlan plan;
-    bool committed = true;
-    EXPECT_TRUE(ParseSwapJournal(head + good, kFolder, &plan, &committed));
-    EXPECT_FALSE(committed);
+    SwapState state = SwapState::Committed;
+    EXPECT_TRUE(ParseSwapJournal(head + good, kFolder, &plan, &state));
+    EXPECT_EQ(state, SwapState::Open);
 }
 }  // namespace
