@@ -103,7 +103,7 @@ TEST(SwapKill, TheNextSetupOrTheUninstallerPutsEveryKillRight) {
     }
     std::printf(
         "%d kills over a journal's life of %.0f us: %d left a journal, %d a backup "
-        "aside, %d put right by the uninstaller\n",
+        "standing, %d put right by the uninstaller\n",
         kills, span, withJournal, midSwap, byUninstaller);
     // The aim has to land inside the swap, or this test proves nothing about it.
     EXPECT_GE(withJournal, kills / 3);
