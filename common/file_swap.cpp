@@ -90,12 +90,12 @@ void FinishInterruptedSwap(const SwapPlan& plan, SwapState state, SwapFileSystem
 
 CommitResult Commit(const SwapPlan& plan, SwapFileSystem& files) {
     CommitResult result = CommitResult::Done;
+    // Every staged file has been moved in before the journal says committed; only backups remain.
     for (const SwapEntry& entry : plan.entries) {
         if (entry.replaces && files.Exists(entry.backup) && !files.Delete(entry.backup)) {
             files.DeleteAtRestart(entry.backup);
             result = CommitResult::AtRestart;
         }
-        if (files.Exists(entry.staged)) files.Delete(entry.staged);
     }
     if (files.Exists(SwapJournalPath(plan))) files.Delete(SwapJournalPath(plan));
     return result;

@@ -66,7 +66,7 @@ void AbandonSwap(const SwapPlan& plan, SwapFileSystem& files);
 // the journal then stays for a later run.
 bool RollBack(const SwapPlan& plan, SwapFileSystem& files);
 
-// Deletes the backups, any staged file left and the journal.
+// Deletes the backups and the journal.
 CommitResult Commit(const SwapPlan& plan, SwapFileSystem& files);
 
 // What a later run does with a journal a killed install left: commits a committed swap

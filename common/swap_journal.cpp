@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstddef>
 
+#include "common/path_checks.h"
 #include "common/swap_names.h"
 
 namespace {
@@ -57,7 +58,8 @@ std::string ParentOf(const std::string& path) {
 
 // A created folder is the target folder, a level above it, or a payload subfolder.
 bool IsAcceptedFolder(const std::string& created, const std::string& folder) {
-    if (created.empty() || created.back() != '\\' || created.find("..") != std::string::npos)
+    if (created.empty() || created.back() != '\\' || !IsPlainAbsolutePath(created) ||
+        IsDriveRoot(created))
         return false;
     if (SameText(created, folder)) return true;
     std::string below = BelowFolder(created, folder);
@@ -74,8 +76,9 @@ bool ParseFile(const std::string& text, const std::string& folder, SwapEntry* en
     std::string staged = text.substr(first + 1, second - first - 1);
     std::string backup = text.substr(second + 1, third - second - 1);
     std::string replaces = text.substr(third + 1);
-    if (!IsPlainRelative(target, 2) || !IsSwapFileName(staged.c_str()) ||
-        !IsSwapFileName(backup.c_str()) || (replaces != "0" && replaces != "1"))
+    if (!IsPlainRelative(target, 2) || !IsPlainAbsolutePath(folder + target) ||
+        !IsSwapFileName(staged.c_str()) || !IsSwapFileName(backup.c_str()) ||
+        (replaces != "0" && replaces != "1"))
         return false;
     std::string home = folder + ParentOf(target);
     entry->target = folder + target;
@@ -117,6 +120,10 @@ bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPl
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
+        // No name of ours holds a control character; a NUL would also cut the names short.
+        for (char c : line) {
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+        }
         if (!header) {
             if (line != kHeader) return false;
             header = true;

@@ -75,7 +75,11 @@ bool PayloadInstall::Stage() {
                 RemoveLeftoverScratchFiles(home.c_str());
         }
         std::string target = home + step.fileName;
-        if (step.step == kIconLibraryStep && KeepsInstalledIconLibrary(target.c_str())) continue;
+        // Only an installed icon library is asked for its version: a fresh install never loads
+        // the version library.
+        if (step.step == kIconLibraryStep && Exists(target) &&
+            KeepsInstalledIconLibrary(target.c_str()))
+            continue;
         m_steps.push_back(index);
     }
     m_plan.entries.resize(m_steps.size());

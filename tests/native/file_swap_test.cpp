@@ -292,6 +292,9 @@ TEST(SwapJournal, RefusesTextsThatNameAnythingElse) {
         head + "file=a.exe|~fq_0000002A_01.new|~fq_0000002A_01.old|2\r\n",
         head + "file=a.exe|~fq_0000002A_01.new|~fq_0000002A_01.old\r\n",
         head + "created=C:\\Windows\\\r\n",
+        head + "created=C:\\\r\n",
+        head + "file=a.exe|~fq_0000002A_01.new|~fq_0000002A_01.old" + std::string(1, '\0') +
+            "|1\r\n",
         head + "created=C:\\P\\Fq\\Plugins\\Deep\\\r\n",
         head + "created=C:\\P\\Fq\\..\\..\\\r\n",
         head + "something=else\r\n",
