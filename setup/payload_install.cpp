@@ -57,7 +57,7 @@ PayloadInstall::PayloadInstall(const char* targetFolder) {
     }
 }
 
-bool PayloadInstall::Stage() {
+void PayloadInstall::Plan() {
     const std::string& folder = m_plan.folder;
     const std::uint32_t run = GetCurrentProcessId();
     RemoveLeftoverScratchFiles(folder.c_str());
@@ -74,29 +74,27 @@ bool PayloadInstall::Stage() {
             else
                 RemoveLeftoverScratchFiles(home.c_str());
         }
-        std::string target = home + step.fileName;
-        // Only an installed icon library is asked for its version: a fresh install never loads
-        // the version library.
-        if (step.step == kIconLibraryStep && Exists(target) &&
-            KeepsInstalledIconLibrary(target.c_str()))
+        SwapEntry entry;
+        entry.target = home + step.fileName;
+        entry.replaces = Exists(entry.target);
+        // Only an installed icon library is asked for its version: a fresh install never
+        // loads the version library.
+        if (step.step == kIconLibraryStep && entry.replaces &&
+            KeepsInstalledIconLibrary(entry.target.c_str()))
             continue;
-        m_steps.push_back(index);
-    }
-    m_plan.entries.resize(m_steps.size());
-    for (std::size_t i = 0; i < m_steps.size(); ++i) {
-        const PayloadStep& step = kPayloadCatalogue[m_steps[i]];
-        std::string home = SubfolderOf(folder, step);
         char staged[kSwapNameSize];
         char backup[kSwapNameSize];
         FormatStagedName(run, step.step, staged);
         FormatBackupName(run, step.step, backup);
-        SwapEntry& entry = m_plan.entries[i];
-        entry.target = home + step.fileName;
         entry.staged = home + staged;
         entry.backup = home + backup;
-        entry.replaces = Exists(entry.target);
+        m_plan.entries.push_back(entry);
+        m_steps.push_back(index);
     }
+}
 
+bool PayloadInstall::Stage() {
+    Plan();
     WindowsSwapFiles files;
     bool staged = OpenSwapJournal(m_plan, files);
     for (const std::string& created : m_plan.createdFolders)

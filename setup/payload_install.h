@@ -21,6 +21,9 @@ class PayloadInstall {
     CommitResult Commit();
 
   private:
+    // Every file's target, staged and backup names, after the leftovers of earlier runs went.
+    void Plan();
+
     SwapPlan m_plan;
     std::vector<int> m_steps;  // catalogue index of each entry of the plan
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/transaction/install_tree.h"
+#include "tests/e2e/uninstall/machine_snapshot.h"
 #include "tests/support/install_checks.h"
 #include "tests/support/prefix_files.h"
 #include "tests/support/setup_runner.h"
@@ -123,8 +124,10 @@ TEST(FailedInstall, APluginLoadedByAnotherProgramIsReplacedAndItsBackupGoesAtThe
             << "scheduled for deletion at the restart";
         EXPECT_TRUE(ReadLog(work).empty());
     }
-    // Once let go, the next run sweeps the backup as its own.
-    EXPECT_EQ(RunSetup("/silent /folder=" + folder, work).exitCode, 0u);
-    EXPECT_TRUE(ScratchFilesBelow(folder).empty());
+    // Once let go, the uninstaller takes the backup as the install's own.
+    EXPECT_EQ(RunProgram(folder + "fq_uninstall.exe", "/silent /removesettings", work).exitCode,
+              0u);
+    WaitForUninstallers();
+    EXPECT_FALSE(FolderExists(folder)) << "nothing of the installation is left";
 }
 }  // namespace
