@@ -92,7 +92,7 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
     recording.NoteMissingPayloadFolders();
     // A failed payload leaves the earlier installation, its settings, its registration and
     // its record as they were.
-    if (!payload.Stage() || !payload.Swap()) {
+    if (!payload.Stage(folder) || !payload.Swap()) {
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }

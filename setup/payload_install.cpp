@@ -43,9 +43,8 @@ std::vector<int> SwapOrder() {
 }  // namespace
 
 PayloadInstall::PayloadInstall(const char* targetFolder) {
-    m_plan.folder = targetFolder;
     // Levels from the top down, so that they are removed again from the bottom up.
-    const std::string& folder = m_plan.folder;
+    const std::string folder = targetFolder;
     std::size_t cut = folder.compare(0, 2, "\\\\") == 0
                           ? folder.find('\\', folder.find('\\', 2) + 1)
                           : folder.find('\\');
@@ -93,7 +92,8 @@ void PayloadInstall::Plan() {
     }
 }
 
-bool PayloadInstall::Stage() {
+bool PayloadInstall::Stage(const char* folder) {
+    m_plan.folder = folder;
     Plan();
     WindowsSwapFiles files;
     bool staged = OpenSwapJournal(m_plan, files);

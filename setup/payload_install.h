@@ -13,8 +13,9 @@ class PayloadInstall {
     explicit PayloadInstall(const char* targetFolder);
 
     // Opens the journal, creates the subfolders and stages every file beside its
-    // target. Stops at the first failure and then leaves everything as it found it.
-    bool Stage();
+    // target in folder, the target folder as its chain was created (final backslash).
+    // Stops at the first failure and then leaves everything as it found it.
+    bool Stage(const char* folder);
     // Moves the staged files in; false with every file back as before.
     bool Swap();
     // Deletes the backups once the install is complete.
