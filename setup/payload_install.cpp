@@ -59,7 +59,13 @@ PayloadInstall::PayloadInstall(const char* targetFolder) {
 void PayloadInstall::Plan() {
     const std::string& folder = m_plan.folder;
     const std::uint32_t run = GetCurrentProcessId();
-    RemoveLeftoverScratchFiles(folder.c_str());
+    // A folder this install creates holds nothing yet: no leftovers to sweep, no file to replace.
+    auto created = [this](const std::string& path) {
+        for (const std::string& known : m_plan.createdFolders)
+            if (known == path) return true;
+        return false;
+    };
+    if (!created(folder)) RemoveLeftoverScratchFiles(folder.c_str());
     std::vector<std::string> subfolders;
     for (int index : SwapOrder()) {
         const PayloadStep& step = kPayloadCatalogue[index];
@@ -75,7 +81,7 @@ void PayloadInstall::Plan() {
         }
         SwapEntry entry;
         entry.target = home + step.fileName;
-        entry.replaces = Exists(entry.target);
+        entry.replaces = !created(home) && Exists(entry.target);
         // Only an installed icon library is asked for its version: a fresh install never
         // loads the version library.
         if (step.step == kIconLibraryStep && entry.replaces &&
