@@ -5,8 +5,9 @@
 # comparing the prefix's registry before and after, bench/registry_writes.py) and the links.
 # Each round takes a fresh copy of the template prefix, then runs, pinned to one CPU and
 # interleaved: the setup with "/silent /desktop=1 /thumbs=1 /group=1 /assoc=1", the bare
-# program, and `xcopy` of an installed folder into a new folder. Prints minimum and median
-# of each and the setup's ratio to the other two.
+# program, and `xcopy` of an installed folder into a new folder. The update round runs the
+# setup and the bare program a second time over the complete installation each has just
+# made. Prints minimum and median of each and the setup's ratio to the others.
 # Run it under a display (Xvfb will do): without one Wine's desktop process fails to start and
 # every program tries again, which swamps what is measured.
 # Usage: bench/install_bench.sh [ROUNDS (15)] [BUILD_DIR (build/windows)] [CPU (1)]
@@ -107,7 +108,9 @@ mv "$work/source/fq_uninstall.dat" "$work/source.record"
 cp "$work/writes.txt" "$work/source.writes"
 
 setup_times=()
+update_times=()
 bare_times=()
+bare_update_times=()
 copy_times=()
 setup_cpu=()
 bare_cpu=()
@@ -117,6 +120,9 @@ for ((i = 1; i <= rounds; i++)); do
     [ "$rc" = 0 ] || echo "round $i: setup exit $rc" >&2
     setup_times+=("$ms")
     setup_cpu+=("$used")
+    read -r ms rc _ < <(time_ms "$setup" "${arguments[@]}")
+    [ "$rc" = 0 ] || echo "round $i: setup over the installation exit $rc" >&2
+    update_times+=("$ms")
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1 || true
     fresh_prefix "$work/prefix"
@@ -126,6 +132,9 @@ for ((i = 1; i <= rounds; i++)); do
     [ "$rc" = 0 ] || echo "round $i: bare program exit $rc" >&2
     bare_times+=("$ms")
     bare_cpu+=("$used")
+    read -r ms rc _ < <(time_ms "$bare" "$target" 'C:\writes.txt' 'C:\record.dat')
+    [ "$rc" = 0 ] || echo "round $i: bare program over the installation exit $rc" >&2
+    bare_update_times+=("$ms")
     cp -a "$work/source" "$work/prefix/drive_c/source"
     read -r ms rc _ < <(time_ms xcopy /E /I /Q /Y 'C:\source' 'C:\copy')
     [ "$rc" = 0 ] || echo "round $i: xcopy exit $rc" >&2
@@ -156,6 +165,9 @@ report "bare program, the same writes" "${bare_times[@]}"
 report "xcopy of the same files" "${copy_times[@]}"
 echo "setup / bare program: $(ratios "${setup_times[@]}" "${bare_times[@]}")"
 echo "setup / xcopy:        $(ratios "${setup_times[@]}" "${copy_times[@]}")"
+report "update: setup over a complete installation" "${update_times[@]}"
+report "update: bare program over its installation" "${bare_update_times[@]}"
+echo "update, setup / bare program: $(ratios "${update_times[@]}" "${bare_update_times[@]}")"
 if [ -n "$perf" ]; then
     report "CPU time, setup (program and Wine server)" "${setup_cpu[@]}"
     report "CPU time, bare program (program and Wine server)" "${bare_cpu[@]}"

@@ -7,6 +7,7 @@
 #include "common/bounded_text.h"
 #include "common/path_text.h"
 #include "common/scratch_name.h"
+#include "common/swap_names.h"
 
 bool ScratchPathBeside(const char* path, char* scratch) {
     if (!CopyText(scratch, kFolderTextSize, path)) return false;
@@ -28,7 +29,7 @@ bool ReplaceWithScratch(const char* scratch, const char* path) {
 
 bool RemoveLeftoverScratchFiles(const char* folder) {
     char pattern[kFolderTextSize];
-    if (!CopyText(pattern, folder) || !AppendText(pattern, "~fq_*.tmp")) return false;
+    if (!CopyText(pattern, folder) || !AppendText(pattern, "~fq_*")) return false;
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(pattern, &entry);
     if (search == INVALID_HANDLE_VALUE) return true;
@@ -36,7 +37,7 @@ bool RemoveLeftoverScratchFiles(const char* folder) {
     do {
         // The wildcard also matches short names and longer names; the exact pattern decides.
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            !IsScratchFileName(entry.cFileName))
+            !(IsScratchFileName(entry.cFileName) || IsSwapFileName(entry.cFileName)))
             continue;
         char leftover[kFolderTextSize];
         if (!CopyText(leftover, folder) || !AppendText(leftover, entry.cFileName)) {

@@ -8,7 +8,8 @@ bool ScratchPathBeside(const char* path, char* scratch);
 // Moves a finished scratch file over path in one step; true when path now holds it.
 bool ReplaceWithScratch(const char* scratch, const char* path);
 
-// Deletes the scratch files of any run in folder (final backslash). Call it only
-// while holding the install lock: it would also take a running install's files.
+// Deletes the scratch, staged and backup files of any run in folder (final
+// backslash). Call it only while holding the install lock, and only after
+// RecoverInterruptedSwap: it would also take a running or killed install's files.
 // False when one of them stays.
 bool RemoveLeftoverScratchFiles(const char* folder);

@@ -11,6 +11,7 @@
 #include "common/install_log.h"
 #include "common/trace_log.h"
 #include "common/payload_catalogue.h"
+#include "common/swap_file_system.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_recording.h"
@@ -85,26 +86,28 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& typed) {
     CopyText(options.targetFolder, completed);
     char folder[kFolderTextSize];
     CopyText(folder, completed);
+    // Whatever a killed install left in this folder is put right before anything else.
+    RecoverInterruptedSwap(completed);
     // The record learns what existed before each step that creates something.
     InstallRecording recording(completed);
     recording.NoteMissingFolders();
+    PayloadInstall payload(completed);
     if (!CreateFolderChain(folder)) {
         Trace("Zielordner kann nicht erstellt werden (Fehler %lu)", GetLastError());
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, folder, caption);
         return InstallOutcome::FolderNotCreated;
     }
     recording.NoteMissingPayloadFolders();
-    int written = ExtractPayload(folder);
+    // A failed payload leaves the earlier installation, its settings, its registration and
+    // its record as they were.
+    bool payloadIn = payload.Stage(folder) && payload.Swap();
     TracePayloadFiles(completed);
-    Trace("%d von %d Dateien geschrieben", written, kPayloadStepCount);
-    recording.NotePayloadFiles();
-    if (written != kPayloadStepCount) {
-        // What was written is recorded all the same, so the uninstaller can take it away. The
-        // failed install is the one problem reported; a record that fails with it adds nothing.
-        Trace("Deinstallationsdaten: %s", recording.Write() ? "geschrieben" : "nicht geschrieben");
+    if (!payloadIn) {
+        Trace("Nutzdaten nicht vollst\xE4ndig: die fr\xFChere Installation bleibt wie sie war");
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }
+    recording.NotePayloadFiles();
     recording.NoteSettings(options);
     WriteFirstRunSettings(options);
     TraceSettings(options);
@@ -124,9 +127,11 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& typed) {
     Trace("Deinstallationsdaten: %s",
           completedRecord && recorded ? "geschrieben" : "nicht geschrieben");
     if (!completedRecord || !recorded) ReportRecordNotWritten(options.silent);
-    return InstallOutcome::Installed;
+    return payload.Commit() == CommitResult::AtRestart ? InstallOutcome::InstalledAtRestart
+                                                       : InstallOutcome::Installed;
 }
 
 int RunInstall(const InstallOptions& options) {
-    return RunInstallWithOutcome(options) == InstallOutcome::Installed ? 1 : 0;
+    InstallOutcome outcome = RunInstallWithOutcome(options);
+    return outcome == InstallOutcome::Installed || outcome == InstallOutcome::InstalledAtRestart;
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 
-#include "common/scratch_file.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
 #include "common/safe_dll_search.h"
@@ -44,7 +43,7 @@ struct VersionApi {
 };
 }  // namespace
 
-int ExtractResource(const char* path, std::uint16_t resourceId, const char* resourceType) {
+int StageResource(const char* path, std::uint16_t resourceId, const char* resourceType) {
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(resourceId), resourceType);
     if (found == nullptr) return 0;
     HGLOBAL loaded = LoadResource(nullptr, found);
@@ -53,21 +52,16 @@ int ExtractResource(const char* path, std::uint16_t resourceId, const char* reso
     DWORD size = SizeofResource(nullptr, found);
     if (bytes == nullptr || size == 0) return 0;
 
-    SetFileAttributesA(path, FILE_ATTRIBUTE_ARCHIVE);
-    // The bytes go to a scratch file beside the target first, which then
-    // replaces it: a full disk or a locked file never leaves an earlier
-    // installation's file cut short.
-    char scratch[kFolderTextSize];
-    if (!ScratchPathBeside(path, scratch)) return 0;
     // Written through the system directly: the C runtime's buffered close may
     // report success when the final flush hits a full disk.
-    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_ARCHIVE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 0;
     DWORD written = 0;
     bool complete = WriteFile(file, bytes, size, &written, nullptr) && written == size;
     complete = CloseHandle(file) && complete;
-    if (complete && ReplaceWithScratch(scratch, path)) return 1;
-    DeleteFileA(scratch);
+    if (complete) return 1;
+    DeleteFileA(path);
     return 0;
 }
 
@@ -82,8 +76,8 @@ int ReadFileVersion(const char* path, char* version, char* company) {
     if (!api.info(path, 0, size, block.get())) return -1;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
-    if (!api.query(block.get(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixed == nullptr ||
-        fixedSize < sizeof(VS_FIXEDFILEINFO)) {
+    if (!api.query(block.get(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) ||
+        fixed == nullptr || fixedSize < sizeof(VS_FIXEDFILEINFO)) {
         return -1;
     }
     FormatVersionText(HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
@@ -92,11 +86,12 @@ int ReadFileVersion(const char* path, char* version, char* company) {
         company[0] = '\0';
         char* name = nullptr;
         UINT nameLength = 0;
-        if (api.query(block.get(), "\\StringFileInfo\\040904E4\\CompanyName", reinterpret_cast<void**>(&name),
-                           &nameLength) &&
+        if (api.query(block.get(), "\\StringFileInfo\\040904E4\\CompanyName",
+                      reinterpret_cast<void**>(&name), &nameLength) &&
             name != nullptr) {
             // The string need not be terminated within the block; nameLength bounds it.
-            std::size_t length = nameLength < static_cast<UINT>(kFolderTextSize) ? nameLength : kFolderTextSize - 1;
+            std::size_t length =
+                nameLength < static_cast<UINT>(kFolderTextSize) ? nameLength : kFolderTextSize - 1;
             std::size_t i = 0;
             for (; i < length && name[i] != '\0'; ++i) company[i] = name[i];
             company[i] = '\0';

@@ -50,6 +50,8 @@ ExitStatus RunUnattendedInstall(const char* commandLine) {
     switch (RunInstallWithOutcome(options)) {
         case InstallOutcome::Installed:
             return ExitStatus::Completed;
+        case InstallOutcome::InstalledAtRestart:
+            return ExitStatus::RestartNeeded;
         case InstallOutcome::InvalidTargetFolder:
         case InstallOutcome::FolderNotCreated:
             return ExitStatus::InvalidTargetFolder;

@@ -8,6 +8,7 @@
 
 #include "common/path_canonical.h"
 #include "common/path_checks.h"
+#include "common/swap_file_system.h"
 #include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
@@ -95,6 +96,8 @@ UninstallStatus Uninstallation::Run() {
         if (!m_arguments.silent) ShowUninstallMessage(LoadUninstallText(IDS_INSTALL_RUNNING), true);
         return UninstallStatus::SetupRunning;
     }
+    // A killed install's swap is put right first, so what follows sees one installation.
+    RecoverInterruptedSwap(m_context.installFolder.c_str());
     if (!ViewerClosed()) {
         AppendUninstallLog(LoadUninstallText(IDS_VIEWER_REFUSAL));
         return UninstallStatus::ViewerRunning;

@@ -19,7 +19,7 @@ void ExpectNoFileCutShort(const std::string& folder, const std::string& referenc
     EXPECT_TRUE(ScratchFilesBelow(folder).empty());
 }
 
-TEST(DiskFaults, DiskFillingUpDuringExtractionIsReportedAndCutsNoFileShort) {
+TEST(DiskFaults, DiskFillingUpDuringExtractionIsReportedAndLeavesNothing) {
     std::string reference = "C:\\e2e\\reference\\";
     std::string work = FreshFolder("reference");
     ASSERT_EQ(RunSetup("/silent /folder=" + reference, work).exitCode, 0u);
@@ -28,6 +28,7 @@ TEST(DiskFaults, DiskFillingUpDuringExtractionIsReportedAndCutsNoFileShort) {
     EXPECT_EQ(run.exitCode, 3u);
     EXPECT_FALSE(MissingPayloadFiles("F:\\Fotoquill\\").empty()) << "the small drive held the whole payload";
     ExpectNoFileCutShort("F:\\Fotoquill\\", reference);
+    EXPECT_FALSE(FolderExists("F:\\Fotoquill")) << "the folder the failed install made is gone";
     std::string log = ReadLog(work);
     EXPECT_EQ(CountLogEntries(log), 1);
     EXPECT_NE(log.find("F:\\Fotoquill\\: Fehler beim Installieren!"), std::string::npos) << log;

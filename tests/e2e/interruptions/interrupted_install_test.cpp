@@ -43,8 +43,10 @@ bool AnyScratchIn(const std::string& folder) {
 // settings and leaves no scratch file; then the user's state again.
 void CheckAfterKill(const EarlierInstallation& earlier, const std::string& moment, Aim& aim) {
     ++aim.kills;
-    EXPECT_TRUE(DamagedPayloadFiles(earlier.folder).empty())
-        << moment << ": " << DamagedPayloadFiles(earlier.folder)[0];
+    // Mid-swap a file may be moved aside while the journal stands; one that is there is whole.
+    bool journal = FileExists(earlier.folder + "~fq_journal.dat");
+    for (const std::string& damaged : DamagedPayloadFiles(earlier.folder))
+        EXPECT_TRUE(journal && !FileExists(earlier.folder + damaged)) << moment << ": " << damaged;
     std::vector<std::string> torn = TornSettingsFiles(earlier);
     EXPECT_TRUE(torn.empty()) << moment << ": " << (torn.empty() ? "" : torn[0]);
     std::string user = ReadWholeFile(earlier.settingsFiles.back());

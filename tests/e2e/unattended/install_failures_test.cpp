@@ -90,23 +90,25 @@ TEST(InstallFailures, FoldersThatCannotBeCreatedOrAreTooLong) {
     EXPECT_FALSE(FolderExists("C:\\e2e\\long")) << "a folder too long for the payload is refused before it is made";
 }
 
-TEST(InstallFailures, OnePayloadFileThatCannotBeWrittenFailsTheInstallButNotTheOthers) {
+TEST(InstallFailures, OnePayloadFileThatCannotBeWrittenFailsTheInstallAndLeavesNothing) {
     std::string work = FreshFolder("payload");
     std::string folder = "C:\\e2e\\payload\\Fotoquill\\";
     CreateDirectoryA(folder.c_str(), nullptr);
-    // A folder in the place of a file: that file cannot be opened for writing.
+    // A folder in the place of a file: that file cannot be swapped in.
     CreateDirectoryA((folder + "fq_about.txt").c_str(), nullptr);
 
     ProcessResult run = RunSetup("/silent /folder=C:\\e2e\\payload\\Fotoquill", work);
     EXPECT_EQ(run.exitCode, 3u);
-    std::vector<std::string> missing = MissingPayloadFiles(folder);
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0], "fq_about.txt");
+    EXPECT_EQ(MissingPayloadFiles(folder).size(), 33u);
+    EXPECT_TRUE(FolderExists(folder + "fq_about.txt")) << "the blocking folder stands";
+    EXPECT_FALSE(FolderExists(folder + "Plugins")) << "folders the install made are gone";
+    EXPECT_TRUE(ScratchFilesBelow(folder).empty());
     std::string log = ReadLog(work);
     EXPECT_EQ(CountLogEntries(log), 1);
     EXPECT_EQ(EntryMessage(log), folder + ": " + kInstallFailed + "\r\n");
-    // The install stopped before the settings file.
+    // Nothing after the payload ran: no settings file, no record.
     EXPECT_FALSE(FileExists(folder + "fqshow32.ini"));
+    EXPECT_FALSE(FileExists(folder + "fq_uninstall.dat"));
 }
 
 TEST(InstallFailures, LogIsWindows1252WithCrLfOnly) {

@@ -12,38 +12,41 @@
 #include "tests/support/setup_runner.h"
 
 namespace {
-TEST(ExtractResource, WritesTheResourceBytesOverAReadOnlyFile) {
+TEST(StageResource, WritesTheResourceBytesToANewFile) {
     CreateDirectoryA("C:\\extract", nullptr);
-    const char* path = "C:\\extract\\fixture.txt";
-    WriteWholeFile(path, "alte, viel l\xE4ngere Datei, die ersetzt werden muss");
-    SetFileAttributesA(path,
-                       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-
-    EXPECT_EQ(ExtractResource(path, 300, "TXT"), 1);
+    const char* path = "C:\\extract\\staged.txt";
+    DeleteFileA(path);
+    EXPECT_EQ(StageResource(path, 300, "TXT"), 1);
     EXPECT_EQ(ReadWholeFile(path), "Fotoquill Testdaten\r\nZweite Zeile");
     EXPECT_EQ(GetFileAttributesA(path), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
     EXPECT_EQ(FileSizeOf(path), 33);
 }
 
-TEST(ExtractResource, MissingResourceOrUnwritableTargetFails) {
+// A staged name is never an existing file's: whatever stands there is left as it was.
+TEST(StageResource, FailsWithoutLeavingAFileAndNeverOverwrites) {
     CreateDirectoryA("C:\\extract", nullptr);
-    EXPECT_EQ(ExtractResource("C:\\extract\\none.txt", 301, "TXT"), 0);
-    EXPECT_EQ(ExtractResource("C:\\extract\\none.txt", 300, "DLL"), 0);
-    EXPECT_EQ(GetFileAttributesA("C:\\extract\\none.txt"), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(ExtractResource("Q:\\nirgends\\fixture.txt", 300, "TXT"), 0);
     CreateDirectoryA("C:\\extract\\ordner.txt", nullptr);
-    EXPECT_EQ(ExtractResource("C:\\extract\\ordner.txt", 300, "TXT"), 0);
-}
-
-TEST(ExtractResource, AFileHeldOpenWithoutSharingCannotBeReplaced) {
-    CreateDirectoryA("C:\\extract", nullptr);
-    const char* path = "C:\\extract\\busy.txt";
-    WriteWholeFile(path, "in Benutzung");
-    HANDLE held = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(ExtractResource(path, 300, "TXT"), 0);
-    CloseHandle(held);
-    EXPECT_EQ(ReadWholeFile(path), "in Benutzung");
+    WriteWholeFile("C:\\extract\\steht.txt", "stand vorher");
+    struct Case {
+        const char* path;
+        int id;
+        const char* type;
+        bool leavesNothing;
+    };
+    const Case cases[] = {
+        {"C:\\extract\\none.txt", 301, "TXT", true},
+        {"C:\\extract\\none.txt", 300, "DLL", true},
+        {"Q:\\nirgends\\fixture.txt", 300, "TXT", true},
+        {"C:\\extract\\ordner.txt", 300, "TXT", false},
+        {"C:\\extract\\steht.txt", 300, "TXT", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StageResource(c.path, static_cast<std::uint16_t>(c.id), c.type), 0) << c.path;
+        if (c.leavesNothing) {
+            EXPECT_EQ(GetFileAttributesA(c.path), INVALID_FILE_ATTRIBUTES) << c.path;
+        }
+    }
+    EXPECT_EQ(ReadWholeFile("C:\\extract\\steht.txt"), "stand vorher");
 }
 
 TEST(ReadFileVersion, VersionTextAndCompanyOfADll) {

@@ -1,5 +1,4 @@
-// Files held by another program or unreadable: a payload file that cannot be replaced, a record
-// that cannot be read.
+// An install record that is there but cannot be read.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,28 +10,6 @@
 #include "tests/support/setup_runner.h"
 
 namespace {
-TEST(LockedFile, FailsItsStepKeepsItAndWritesAllOthers) {
-    std::string work = FreshFolder("locked");
-    std::string folder = work + "\\Fotoquill\\";
-    ASSERT_EQ(RunSetup("/silent /folder=" + folder, work).exitCode, 0u);
-    std::string plugin = folder + "Plugins\\Video.dll";
-    std::string marked = ReadWholeFile(plugin) + "in use";
-    ASSERT_TRUE(WriteWholeFile(plugin, marked));
-    DeleteFileA((folder + "fq_about.txt").c_str());
-
-    HANDLE held = CreateFileA(plugin.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ProcessResult run = RunSetup("/silent /folder=" + folder, work);
-    CloseHandle(held);
-
-    EXPECT_EQ(run.exitCode, 3u);
-    EXPECT_EQ(ReadWholeFile(plugin), marked);
-    EXPECT_TRUE(FileExists(folder + "fq_about.txt")) << "the steps after the locked one still ran";
-    EXPECT_TRUE(MissingPayloadFiles(folder).empty());
-    EXPECT_TRUE(ScratchFilesBelow(folder).empty());
-    EXPECT_NE(ReadLog(work).find(folder + ": Fehler beim Installieren!"), std::string::npos);
-}
-
 // A record that is there but cannot be read still holds what stood before the first install:
 // a reinstall leaves it as it is and reports it as not written.
 TEST(UnreadableRecord, IsLeftAsItIsAndReportedAsNotWritten) {
