@@ -101,9 +101,11 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& typed) {
     // A failed payload leaves the earlier installation, its settings, its registration and
     // its record as they were.
     bool payloadIn = payload.Stage(folder) && payload.Swap();
+    // After a failure the listing shows the files as they stand once the swap was undone.
+    if (!payloadIn)
+        Trace("Nutzdaten nicht vollst\xE4ndig: die fr\xFChere Installation bleibt wie sie war");
     TracePayloadFiles(completed);
     if (!payloadIn) {
-        Trace("Nutzdaten nicht vollst\xE4ndig: die fr\xFChere Installation bleibt wie sie war");
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }

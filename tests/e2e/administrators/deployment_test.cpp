@@ -188,5 +188,17 @@ TEST_F(Deployment, EveryInducedStatusIsMappedToItsResponse) {
         EXPECT_EQ(status, 3u);
         ExpectMapped(status, "fileInUse");
     }
+    {
+        // A plug-in another program has loaded: replaced all the same, its old copy goes at
+        // the restart.
+        m_folder = FreshFolder("deploy_loaded") + "\\Fotoquill";
+        ASSERT_EQ(Install(), 0u);
+        HMODULE loaded = LoadLibraryA((m_folder + "\\Plugins\\Video.dll").c_str());
+        ASSERT_NE(loaded, nullptr);
+        unsigned long status = Install();
+        FreeLibrary(loaded);
+        EXPECT_EQ(status, 7u);
+        ExpectMapped(status, "rebootRequiredToFinish");
+    }
 }
 }  // namespace

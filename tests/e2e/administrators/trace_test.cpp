@@ -92,7 +92,7 @@ TEST_F(Trace, FailedAndRefusedInstallsTraceWhyBesideTheUnchangedFailureLog) {
     ASSERT_EQ(RunSetup(arguments, plainWork).exitCode, 3u);
     ASSERT_EQ(RunSetup(arguments + " /log=\"" + m_trace + "\"", m_work).exitCode, 3u);
     std::string trace = ReadWholeFile(m_trace);
-    ExpectContains(trace, {"Datei " + folder + "\\fq_about.txt: fehlt", "32 von 33 Dateien",
+    ExpectContains(trace, {"Datei " + folder + "\\fq_about.txt: fehlt", "Nutzdaten nicht vollst\xE4ndig",
                            "Ende: Status 3\r\n"});
     // The failure log holds what it holds without /log= (its time stamps aside).
     std::string log = ReadLog(m_work);
