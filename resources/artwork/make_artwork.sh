@@ -55,12 +55,13 @@ render() {
         -resize "$2x$2" "$6"
 }
 
-# Icons with 48, 32 and 16 pixel images; BMP entries, so every release reads them.
+# Icons with 48, 32 and 16 pixel images (SIZES overrides); BMP entries, so every release
+# reads them.
 icon() {
     local out=$1
     shift
     local images=()
-    for size in 48 32 16; do
+    for size in ${SIZES:-48 32 16}; do
         convert -size ${size}x${size} xc:none "$work/icon_$size.png"
         for name in "$@"; do
             render "$name" $size "#2f7fd8" "#e8f1fb" "#1b3a5c" "$work/g.png"
@@ -77,7 +78,9 @@ for name in photo folder slideshow print paint capture info thumbnails audio vid
     icon "$resources/payload/icons/$(printf '%02d' $n)_$name.ico" $name
     n=$((n + 1))
 done
-icon "$resources/artwork/setup.ico" photo install
+# The setup's own icon without the 48-pixel image, which only large icon views show:
+# 9.6 KB of the setup's size.
+SIZES="32 16" icon "$resources/artwork/setup.ico" photo install
 
 # Toolbar skins: ten buttons in one strip per skin, in the viewer's button order.
 skin() {
