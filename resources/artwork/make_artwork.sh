@@ -101,9 +101,10 @@ skin "$skins/Marlbeck_24.png" 24 "#c0682a" "#f6e3c8" "#5a2f12"
 skin "$skins/gnome-colors-wise_32.png" 32 "#3a7fb0" "#dbe9f4" "#1c3e57"
 skin "$skins/gnome-colors-human_48.png" 48 "#e07b24" "#fbe6cf" "#6b3810"
 
-# The banner above three wizard pages: 59 x 19 dialog units at 8-point MS Sans Serif.
+# The banner above three wizard pages: 59 x 19 dialog units at 8-point MS Sans Serif. With
+# 256 colours in a palette it looks the same and takes half the bytes of true colour.
 render photo 24 "#2f7fd8" "#e8f1fb" "#1b3a5c" "$work/banner_photo.png"
 convert -size 31x88 gradient:"#2f7fd8"-"#1b3a5c" -rotate 90 \
     "$work/banner_photo.png" -geometry +3+3 -composite \
     -font DejaVu-Sans-Bold -pointsize 11 -fill white -annotate +29+20 "Fotoquill" \
-    -alpha off -type TrueColor "BMP3:$resources/artwork/banner.bmp"
+    -alpha off +dither -colors 256 -type Palette "BMP3:$resources/artwork/banner.bmp"
