@@ -47,7 +47,9 @@ if(FQ_SHIPPED_BUILD)
 
   function(fq_shipped_program target)
     target_link_libraries(${target} PRIVATE shipped_runtime_hooks)
+    # The link map lets a test see which parts of the C runtime came in.
     target_link_options(${target} PRIVATE -s -Wl,--gc-sections
+      -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
     set_property(GLOBAL APPEND PROPERTY FQ_SHIPPED_TARGETS ${target})

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/bounded_text.h"
@@ -11,6 +10,7 @@
 #include "common/install_log.h"
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
+#include "common/text_format.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_recording.h"
@@ -44,8 +44,8 @@ void ReportProblem(const InstallOptions& options, int messageId, const char* fir
         return;
     }
     char entry[2 * kMessageTextSize + kFolderTextSize];
-    std::snprintf(entry, sizeof entry, "%s: %s", first != nullptr ? first : message,
-                  second != nullptr ? second : message);
+    FormatText(entry, sizeof entry, "%s: %s", first != nullptr ? first : message,
+               second != nullptr ? second : message);
     InstallLog::Append(entry);
 }
 

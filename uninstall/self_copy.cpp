@@ -8,6 +8,7 @@
 #include "common/bounded_text.h"
 #include "common/content_hash.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
 
@@ -58,9 +59,8 @@ std::string RandomName(int attempt) {
     hash.Add(&now, sizeof now);
     hash.Add(&counter, sizeof counter);
     char name[32];
-    std::snprintf(name, sizeof name, "fqu%08lx%08lx",
-                  static_cast<unsigned long>(hash.Value() >> 32),
-                  static_cast<unsigned long>(hash.Value() & 0xffffffffUL));
+    FormatText(name, sizeof name, "fqu%08lx%08lx", static_cast<unsigned long>(hash.Value() >> 32),
+               static_cast<unsigned long>(hash.Value() & 0xffffffffUL));
     return name;
 }
 

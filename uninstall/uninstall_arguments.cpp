@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/text_format.h"
+
 namespace {
 bool SameNoCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -82,9 +84,9 @@ std::string CopyCommandLine(const std::string& program, const UninstallArguments
     if (arguments.silent) line += " /silent";
     if (arguments.removeSettings) line += " /removesettings";
     char handoff[40];
-    std::snprintf(handoff, sizeof handoff, " /handoff=%lX,%lX",
-                  static_cast<unsigned long>(arguments.pipeHandle),
-                  static_cast<unsigned long>(arguments.originalProcess));
+    FormatText(handoff, sizeof handoff, " /handoff=%lX,%lX",
+               static_cast<unsigned long>(arguments.pipeHandle),
+               static_cast<unsigned long>(arguments.originalProcess));
     line += handoff;
     line += " \"/folder=" + arguments.installFolder + "\"";
     return line;

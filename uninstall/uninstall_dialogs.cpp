@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
+#include "common/text_format.h"
 #include "uninstall/uninstall_ids.h"
 
 namespace {
@@ -58,8 +57,8 @@ void ShowUninstallMessage(const std::string& text, bool warning) {
 
 std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
     char removed[512];
-    std::snprintf(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
-                  report.RemovedCount());
+    FormatText(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
+               report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
     if (report.AnySettingsKept()) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
@@ -70,8 +69,8 @@ std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
             text += "\n- " + kept[i];
         if (kept.size() > kListedKeptItems) {
             char more[64];
-            std::snprintf(more, sizeof more, "\n- ... und %u weitere",
-                          static_cast<unsigned>(kept.size() - kListedKeptItems));
+            FormatText(more, sizeof more, "\n- ... und %u weitere",
+                       static_cast<unsigned>(kept.size() - kListedKeptItems));
             text += more;
         }
         text += "\n\n" + LoadUninstallText(IDS_LOG_HINT);

@@ -1,10 +1,9 @@
 #include "wizard/ready_page.h"
 
-#include <cstdio>
-
 #include "common/bounded_text.h"
 #include "common/install_lock.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 #include "common/viewer_window.h"
 #include "framework/dialog.h"
 #include "framework/string_class.h"
@@ -59,7 +58,7 @@ void EnterReadyPage(CWizPropertyPage& page) {
     char label[50] = "";
     LoadStringA(GetModuleHandleA(nullptr), IDS_TARGET_FOLDER_LABEL, label, sizeof label);
     char summary[sizeof label + kFolderTextSize + 2];
-    snprintf(summary, sizeof summary, "%s: %s", label, folder);
+    FormatText(summary, sizeof summary, "%s: %s", label, folder);
     page.SetDlgItemText(IDC_READY_SUMMARY, summary);
     int settingsChoice = IsVistaOrLater() ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
     CheckRadioButton(page.m_hWnd, IDC_INI_PROGRAM_FOLDER, IDC_INI_APPDATA_FOLDER, settingsChoice);
