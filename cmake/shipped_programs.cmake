@@ -47,6 +47,9 @@ if(FQ_SHIPPED_BUILD)
 
   function(fq_shipped_program target)
     target_link_libraries(${target} PRIVATE shipped_runtime_hooks)
+    # One link-time partition: GCC 12 stops with an internal error (binds_to_current_def_p)
+    # when a symbol's uses are split over partitions, as the uninstaller's link showed.
+    target_link_options(${target} PRIVATE -flto-partition=one)
     # The link map lets a test see which parts of the C runtime came in.
     target_link_options(${target} PRIVATE -s -Wl,--gc-sections
       -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map

@@ -26,21 +26,26 @@ bool ReplaceWithScratch(const char* scratch, const char* path) {
     return MoveFileA(scratch, path) != FALSE;
 }
 
-void RemoveLeftoverScratchFiles(const char* folder) {
+bool RemoveLeftoverScratchFiles(const char* folder) {
     char pattern[kFolderTextSize];
-    if (!CopyText(pattern, folder) || !AppendText(pattern, "~fq_*.tmp")) return;
+    if (!CopyText(pattern, folder) || !AppendText(pattern, "~fq_*.tmp")) return false;
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(pattern, &entry);
-    if (search == INVALID_HANDLE_VALUE) return;
+    if (search == INVALID_HANDLE_VALUE) return true;
+    bool allGone = true;
     do {
         // The wildcard also matches short names and longer names; the exact pattern decides.
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
             !IsScratchFileName(entry.cFileName))
             continue;
         char leftover[kFolderTextSize];
-        if (!CopyText(leftover, folder) || !AppendText(leftover, entry.cFileName)) continue;
+        if (!CopyText(leftover, folder) || !AppendText(leftover, entry.cFileName)) {
+            allGone = false;
+            continue;
+        }
         SetFileAttributesA(leftover, FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(leftover);
+        if (!DeleteFileA(leftover)) allGone = false;
     } while (FindNextFileA(search, &entry));
     FindClose(search);
+    return allGone;
 }

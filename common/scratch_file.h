@@ -10,4 +10,5 @@ bool ReplaceWithScratch(const char* scratch, const char* path);
 
 // Deletes the scratch files of any run in folder (final backslash). Call it only
 // while holding the install lock: it would also take a running install's files.
-void RemoveLeftoverScratchFiles(const char* folder);
+// False when one of them stays.
+bool RemoveLeftoverScratchFiles(const char* folder);

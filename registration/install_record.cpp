@@ -7,8 +7,14 @@
 namespace {
 const char* kPlaceNames[] = {"machine", "user-progid", "user-default", "user-choice"};
 
+// Per-user entries end with their user's SID; without one the field is left out, as the
+// last release wrote them.
+std::string UserField(const std::string& sid) {
+    return sid.empty() ? "" : "\t" + sid;
+}
+
 bool SamePlace(const RecordedValue& a, const RecordedValue& b) {
-    return a.place == b.place && a.extension == b.extension;
+    return a.place == b.place && a.extension == b.extension && a.userSid == b.userSid;
 }
 }  // namespace
 
@@ -92,7 +98,7 @@ void AddRecordedValue(InstallRecord* record, RecordedValue value) {
 
 void AddRecordedNoOpenWith(InstallRecord* record, const RecordedNoOpenWith& entry) {
     for (const RecordedNoOpenWith& known : record->noOpenWith) {
-        if (known.appClass == entry.appClass) return;
+        if (known.appClass == entry.appClass && known.userSid == entry.userSid) return;
     }
     record->noOpenWith.push_back(entry);
 }
@@ -132,11 +138,11 @@ std::string FormatInstallRecord(const InstallRecord& record) {
     for (const RecordedValue& value : record.values) {
         line(std::string("value\t") + ValuePlaceName(value.place) + "\t" + value.extension + "\t" +
              (value.keyExisted ? "1" : "0") + "\t" + (value.valueExisted ? "1" : "0") + "\t" +
-             EscapeRecordText(value.previous));
+             EscapeRecordText(value.previous) + UserField(value.userSid));
     }
     for (const RecordedNoOpenWith& entry : record.noOpenWith) {
         line("noopenwith\t" + entry.appClass + "\t" + (entry.keyExisted ? "1" : "0") + "\t" +
-             (entry.valueExisted ? "1" : "0"));
+             (entry.valueExisted ? "1" : "0") + UserField(entry.userSid));
     }
     for (const std::string& id : record.createdKeys) line("key-created\t" + id);
     return text;

@@ -31,6 +31,9 @@ struct RecordedValue {
     bool keyExisted = false;
     bool valueExisted = false;
     std::string previous;  // meaningful only when valueExisted
+    // The user whose hive holds a per-user place ("S-1-5-21-..."); "" for the machine's
+    // place and in records of the last release, whose per-user places are the running user's.
+    std::string userSid;
 };
 
 // A packaged app's class below HKCU "SOFTWARE\Classes" and its "NoOpenWith" value.
@@ -38,6 +41,7 @@ struct RecordedNoOpenWith {
     std::string appClass;
     bool keyExisted = false;
     bool valueExisted = false;
+    std::string userSid;  // as for RecordedValue
 };
 
 struct InstallRecord {
@@ -63,7 +67,7 @@ struct RefusedEntry {
 // "Fotoquill" or "Fotoquill.<anything>", in any case.
 bool IsOurProgId(const std::string& text);
 
-// Adds a value unless its place and extension are recorded already: the first
+// Adds a value unless its place and extension are recorded already for the same user: the first
 // record of a place is what stood before any install. A previous value that
 // names one of our classes is no previous value.
 void AddRecordedValue(InstallRecord* record, RecordedValue value);
@@ -83,6 +87,14 @@ std::string FormatInstallRecord(const InstallRecord& record);
 // are judged by the caller, who knows the shell's folders).
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
                         InstallRecord* record, std::vector<RefusedEntry>* refused);
+
+// The uninstaller's reading, in which a record cannot widen its own limits: a
+// settings-folder line counts only when it names the installation folder or
+// pointedSettingsFolder, the folder the installation's settings file points to ("" when
+// it points nowhere). Any other is refused, and with it every entry that lies there.
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        const std::string& pointedSettingsFolder, InstallRecord* record,
+                        std::vector<RefusedEntry>* refused);
 
 // The record of a reinstall: every entry of earlier is kept, current adds to it.
 InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRecord& current);

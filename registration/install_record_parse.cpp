@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "common/path_checks.h"
+#include "common/sid_text.h"
 #include "registration/file_types.h"
 #include "registration/install_record.h"
 #include "registration/install_record_text.h"
@@ -85,10 +86,14 @@ const char* PathFault(const std::string& path) {
 }
 
 class RecordReader {
-public:
-    RecordReader(const std::string& installFolder, InstallRecord* record,
-                 std::vector<RefusedEntry>* refused)
-        : m_installFolder(installFolder), m_record(record), m_refused(refused) {}
+  public:
+    // pointedSettingsFolder: nullptr to accept every well-formed settings folder.
+    RecordReader(const std::string& installFolder, const std::string* pointedSettingsFolder,
+                 InstallRecord* record, std::vector<RefusedEntry>* refused)
+        : m_installFolder(installFolder),
+          m_pointedSettingsFolder(pointedSettingsFolder),
+          m_record(record),
+          m_refused(refused) {}
 
     // Settings folders come first: they widen where the other entries may lie.
     void ReadSettingsFolder(const std::vector<std::string>& fields) {
@@ -96,6 +101,9 @@ public:
         std::string folder = fields[1];
         if (const char* fault = PathFault(folder)) return Refuse(fault);
         if (folder.back() != '\\') folder += '\\';
+        if (m_pointedSettingsFolder != nullptr && !IsSamePath(folder, m_installFolder) &&
+            (m_pointedSettingsFolder->empty() || !IsSamePath(folder, *m_pointedSettingsFolder)))
+            return Refuse("fqshow32.ini zeigt nicht auf diesen Ordner");
         AddRecordedPath(&m_record->settingsFolders, folder);
     }
 
@@ -151,7 +159,7 @@ public:
         m_refused->push_back(entry);
     }
 
-private:
+  private:
     static constexpr const char* kSettingsFileName = "fqshow32.ini";
 
     static std::string WithFinalBackslash(const std::string& path) {
@@ -193,27 +201,38 @@ private:
 
     void ReadValue(const std::vector<std::string>& fields) {
         RecordedValue value;
-        if (fields.size() != 6 || !ValuePlaceFromName(fields[1], &value.place) ||
+        if ((fields.size() != 6 && fields.size() != 7) ||
+            !ValuePlaceFromName(fields[1], &value.place) ||
             !ParseFlag(fields[3], &value.keyExisted) ||
             !ParseFlag(fields[4], &value.valueExisted) ||
             !UnescapeRecordText(fields[5], &value.previous))
             return Refuse("unvollst\xE4ndiger Eintrag");
         value.extension = fields[2];
         if (!IsCatalogueExtension(value.extension)) return Refuse("fremde Dateiendung");
+        if (fields.size() == 7) {
+            if (value.place == ValuePlace::Machine || !IsSidText(fields[6]))
+                return Refuse("ung\xFCltiger Benutzer");
+            value.userSid = fields[6];
+        }
         AddRecordedValue(m_record, value);
     }
 
     void ReadNoOpenWith(const std::vector<std::string>& fields) {
         RecordedNoOpenWith entry;
-        if (fields.size() != 4 || !ParseFlag(fields[2], &entry.keyExisted) ||
-            !ParseFlag(fields[3], &entry.valueExisted))
+        if ((fields.size() != 4 && fields.size() != 5) ||
+            !ParseFlag(fields[2], &entry.keyExisted) || !ParseFlag(fields[3], &entry.valueExisted))
             return Refuse("unvollst\xE4ndiger Eintrag");
         entry.appClass = fields[1];
         if (!IsPackagedAppClass(entry.appClass)) return Refuse("fremde Klasse");
+        if (fields.size() == 5) {
+            if (!IsSidText(fields[4])) return Refuse("ung\xFCltiger Benutzer");
+            entry.userSid = fields[4];
+        }
         AddRecordedNoOpenWith(m_record, entry);
     }
 
     std::string m_installFolder;
+    const std::string* m_pointedSettingsFolder;
     InstallRecord* m_record;
     std::vector<RefusedEntry>* m_refused;
     int m_lineNumber = 0;
@@ -233,16 +252,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
     return lines;
 }
-}  // namespace
 
-bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+bool ReadRecordLines(const std::string& text, const std::string& installFolder,
+                     const std::string* pointedSettingsFolder, InstallRecord* record,
+                     std::vector<RefusedEntry>* refused) {
     *record = InstallRecord{};
     refused->clear();
     std::vector<std::string> lines = SplitLines(text);
     if (lines.empty() || lines[0] != kRecordHeader) return false;
 
-    RecordReader reader(installFolder, record, refused);
+    RecordReader reader(installFolder, pointedSettingsFolder, record, refused);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -262,4 +281,16 @@ bool ParseInstallRecord(const std::string& text, const std::string& installFolde
         }
     }
     return true;
+}
+}  // namespace
+
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
+    return ReadRecordLines(text, installFolder, nullptr, record, refused);
+}
+
+bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
+                        const std::string& pointedSettingsFolder, InstallRecord* record,
+                        std::vector<RefusedEntry>* refused) {
+    return ReadRecordLines(text, installFolder, &pointedSettingsFolder, record, refused);
 }

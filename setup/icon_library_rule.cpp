@@ -1,6 +1,5 @@
 #include "setup/icon_library_rule.h"
 
-#include <cstdio>
 #include <strings.h>
 
 #include "common/decimal_number.h"

@@ -14,6 +14,7 @@
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
 #include "common/text_format.h"
+#include "common/user_sid.h"
 #include "registration/association_keys.h"
 #include "registration/association_places.h"
 #include "registration/file_types.h"
@@ -65,10 +66,14 @@ void ReadPlace(HKEY root, const char* path, const char* valueName, RecordedValue
     value->previous = text;
 }
 
-void NotePlace(InstallRecord* record, const char* extension, ValuePlace place) {
+// userSid: whose hive HKEY_CURRENT_USER is, so that the uninstaller, run by whoever,
+// gives the per-user places back to that user.
+void NotePlace(InstallRecord* record, const char* extension, ValuePlace place,
+               const std::string& userSid) {
     RecordedValue value;
     value.place = place;
     value.extension = extension;
+    if (place != ValuePlace::Machine) value.userSid = userSid;
     char path[kKeyPathSize];
     switch (place) {
         case ValuePlace::Machine:
@@ -89,10 +94,11 @@ void NotePlace(InstallRecord* record, const char* extension, ValuePlace place) {
     AddRecordedValue(record, value);
 }
 
-void NoteNoOpenWith(InstallRecord* record) {
+void NoteNoOpenWith(InstallRecord* record, const std::string& userSid) {
     for (const char* appClass : kPackagedAppClasses) {
         RecordedNoOpenWith entry;
         entry.appClass = appClass;
+        entry.userSid = userSid;
         char path[kKeyPathSize];
         FormatText(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass);
         RegistryKey key;
@@ -175,6 +181,7 @@ void InstallRecording::NoteSettings(const InstallOptions& options) {
 void InstallRecording::NotePreviousValues(const InstallOptions& options,
                                           int associationsConfirmed) {
     OsClass osClass = CurrentOsClass();
+    std::string userSid = CurrentUserSidText();
     for (int index = 0; index < FileTypeCatalogue::RowCount(); ++index) {
         const FileTypeRow* row = FileTypeCatalogue::Row(index);
         bool ticked = associationsConfirmed && options.associations[index];
@@ -182,11 +189,11 @@ void InstallRecording::NotePreviousValues(const InstallOptions& options,
         int count = ExtensionPlaces(osClass, ticked, options.associateForAllUsers != 0, places);
         for (int e = 0; e < row->extensionCount; ++e) {
             for (int p = 0; p < count; ++p)
-                NotePlace(&m_record, row->extensions[e].extension, places[p]);
+                NotePlace(&m_record, row->extensions[e].extension, places[p], userSid);
         }
     }
     if (associationsConfirmed && options.anyAssociation && IsWin8Family())
-        NoteNoOpenWith(&m_record);
+        NoteNoOpenWith(&m_record, userSid);
     // A parent missing now is one the registration is about to create.
     for (const ParentKey& parent : kParentKeys) {
         RegistryKey key;

@@ -1,5 +1,6 @@
 #include "setup/setup_app.h"
 
+#include "common/left_copy_folders.h"
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/safe_dll_search.h"
@@ -40,6 +41,7 @@ void SetupApp::RunWizard() {
 
 BOOL SetupApp::InitInstance() {
     RestrictDllSearchToSystem();
+    RemoveLeftCopyFolders();
     const char* commandLine = GetCommandLineA();
     if (HasSilentSwitch(commandLine)) {
         m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));

@@ -7,15 +7,17 @@
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
+#include "common/sha256.h"
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
+#include "uninstall/release_payload.h"
 #include "uninstall/removal_rules.h"
 
 namespace {
 constexpr const char* kSettingsFileName = "fqshow32.ini";
 
 bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return !IsGone(path);
 }
 
 std::string PayloadPath(const std::string& folder, const PayloadStep& step) {
@@ -55,7 +57,7 @@ void RemoveRecordedFiles(const RemovalContext& context) {
         std::uint64_t size = 0;
         std::uint64_t hash = 0;
         if (!MeasureFile(file.path.c_str(), &size, &hash)) {
-            context.report->Kept(file.path, "nicht lesbar");
+            context.report->Retry(file.path, "nicht lesbar");
             continue;
         }
         if (size != file.size || hash != file.hash) {
@@ -66,12 +68,44 @@ void RemoveRecordedFiles(const RemovalContext& context) {
     }
 }
 
-// Without a record only the payload's own names are provably ours.
+bool IsSameSubpath(const char* first, const std::string& second) {
+    return lstrcmpiA(first, second.c_str()) == 0;
+}
+
+// A file of this release's payload, byte for byte; a file we cannot read is not proven ours.
+bool IsReleasePayload(const std::string& path, const std::string& subpath) {
+    for (int i = 0; i < kReleasePayloadCount; ++i) {
+        const ReleasePayloadFile& known = kReleasePayload[i];
+        if (!IsSameSubpath(known.subpath, subpath)) continue;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        Sha256 digest;
+        std::uint64_t size = 0;
+        char buffer[16384];
+        DWORD read = 0;
+        bool ok = true;
+        while ((ok = ReadFile(file, buffer, sizeof buffer, &read, nullptr) != FALSE) && read > 0) {
+            digest.Add(buffer, read);
+            size += read;
+        }
+        CloseHandle(file);
+        return ok && size == known.size && digest.HexDigest() == known.sha256;
+    }
+    return false;
+}
+
+// Without a record a payload name proves nothing: only this release's bytes under it do.
 void RemovePayloadByName(const RemovalContext& context) {
     for (const PayloadStep& step : kPayloadCatalogue) {
         if (step.step == 2) continue;  // the uninstaller itself
         std::string path = PayloadPath(context.installFolder, step);
-        if (Exists(path) && MayTouch(path, context)) DeleteFileReported(path, context.report);
+        if (!Exists(path) || !MayTouch(path, context)) continue;
+        std::string subpath = path.substr(context.installFolder.size());
+        if (IsReleasePayload(path, subpath))
+            DeleteFileReported(path, context.report);
+        else
+            context.report->Kept(path, "nicht die Datei dieser Version");
     }
 }
 
@@ -94,8 +128,9 @@ void RemoveScratchFiles(const RemovalContext& context) {
     folders.push_back(context.installFolder);
     for (const std::string& folder : context.record.settingsFolders) folders.push_back(folder);
     for (const std::string& folder : folders) {
-        if (Exists(folder) && !IsReachedThroughJunction(folder))
-            RemoveLeftoverScratchFiles(folder.c_str());
+        if (Exists(folder) && !IsReachedThroughJunction(folder) &&
+            !RemoveLeftoverScratchFiles(folder.c_str()))
+            context.report->Retry(folder + "~fq_*.tmp", "kann nicht gel\xF6scht werden");
     }
 }
 
@@ -120,6 +155,22 @@ bool HoldsKeptSettings(const std::string& folder, const RemovalContext& context)
 
 bool IsInstallChain(const std::string& folder, const std::string& installFolder) {
     return IsSamePath(folder, installFolder) || IsBelowFolder(installFolder, folder);
+}
+
+void AddFolderOnce(std::vector<std::string>* folders, const std::string& folder) {
+    for (const std::string& known : *folders) {
+        if (IsSamePath(known, folder)) return;
+    }
+    folders->push_back(folder);
+}
+
+// A folder that still holds an item waiting for a later run stays with it, without a fault
+// of its own.
+bool HoldsRetryItem(const std::string& folder, const RemovalContext& context) {
+    for (const std::string& item : context.report->RetryPaths()) {
+        if (IsBelowFolder(item, folder)) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -177,14 +228,23 @@ bool AnyPayloadFileIn(const std::string& installFolder) {
     return false;
 }
 
+bool IsGone(const std::string& path) {
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 bool DeleteFileReported(const std::string& path, UninstallReport* report) {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path.c_str())) {
         report->Removed();
         return true;
     }
-    report->Kept(path, GetLastError() == ERROR_SHARING_VIOLATION ? "in Verwendung"
-                                                                 : "kann nicht gel\xF6scht werden");
+    DWORD error = GetLastError();
+    // Gone meanwhile (an earlier run, or someone else): nothing of ours is left there.
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+    report->Retry(
+        path, error == ERROR_SHARING_VIOLATION ? "in Verwendung" : "kann nicht gel\xF6scht werden");
     return false;
 }
 
@@ -197,15 +257,48 @@ void RemoveInstalledFiles(const RemovalContext& context) {
     RemoveScratchFiles(context);
 }
 
-void RemoveEmptyFolders(const RemovalContext& context, bool finalPass) {
-    std::vector<std::string> folders = context.record.folders;
-    if (!context.haveRecord) {
-        folders = PayloadFolders(context.installFolder);
-        folders.push_back(context.installFolder);
+std::vector<std::string> RemovableFolders(const RemovalContext& context) {
+    std::vector<std::string> folders;
+    for (const std::string& folder : context.record.folders) AddFolderOnce(&folders, folder);
+    // An update over an installation without a record found these already there; they are
+    // still the payload's own and go once empty.
+    for (const std::string& folder : PayloadFolders(context.installFolder))
+        AddFolderOnce(&folders, folder);
+    AddFolderOnce(&folders, context.installFolder);
+    return DeepestFirst(folders);
+}
+
+std::vector<std::string> InstallChain(const RemovalContext& context) {
+    std::vector<std::string> chain;
+    for (const std::string& folder : RemovableFolders(context)) {
+        if (IsInstallChain(folder, context.installFolder)) chain.push_back(folder);
     }
-    for (const std::string& folder : DeepestFirst(folders)) {
-        if (IsInstallChain(folder, context.installFolder) != finalPass) continue;
-        if (!Exists(folder)) continue;
+    return chain;
+}
+
+bool MadeBySetup(const std::string& folder, const RemovalContext& context) {
+    if (!context.haveRecord) return true;
+    for (const std::string& made : context.record.folders) {
+        if (IsSamePath(made, folder)) return true;
+    }
+    return false;
+}
+
+bool IsProtectedFolderNoted(const std::string& folder, const RemovalContext& context) {
+    if (IsProtectedFolder(folder, context.shellFolders)) {
+        context.report->Note("Systemordner bleibt: " + folder);
+        return true;
+    }
+    if (HoldsKeptSettings(folder, context)) {
+        context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);
+        return true;
+    }
+    return false;
+}
+
+void RemoveEmptyFolders(const RemovalContext& context) {
+    for (const std::string& folder : RemovableFolders(context)) {
+        if (IsInstallChain(folder, context.installFolder) || !Exists(folder)) continue;
         if (IsProtectedFolder(folder, context.shellFolders)) {
             context.report->Note("Systemordner bleibt: " + folder);
             continue;
@@ -220,7 +313,12 @@ void RemoveEmptyFolders(const RemovalContext& context, bool finalPass) {
             context.report->Removed();
         } else if (HoldsKeptSettings(folder, context)) {
             context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);
-        } else if (!IsAboveOwnFolder(folder, context)) {
+        } else if (HoldsRetryItem(folder, context)) {
+            context.report->Note(
+                "Ordner bleibt bis zum n\xE4"
+                "chsten Lauf: " +
+                folder);
+        } else if (!IsAboveOwnFolder(folder, context) && MadeBySetup(folder, context)) {
             // A folder above the installation that holds other things is simply not ours alone.
             context.report->Kept(folder, "enth\xE4lt weitere Dateien");
         }

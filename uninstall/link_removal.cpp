@@ -57,6 +57,10 @@ std::string LinkTarget(const std::string& link) {
             SUCCEEDED(file->Load(wide, STGM_READ))) {
             char path[MAX_PATH] = "";
             if (SUCCEEDED(shellLink->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH))) target = path;
+            // A raw path may hold %VAR% references; the folder they name is what counts.
+            char expanded[kFolderTextSize];
+            DWORD length = ExpandEnvironmentStringsA(target.c_str(), expanded, sizeof expanded);
+            if (length > 0 && length <= sizeof expanded) target = expanded;
         }
         file->Release();
     }
@@ -91,7 +95,7 @@ void RemoveLinks(const RemovalContext& context) {
     }
 
     for (const std::string& link : candidates) {
-        if (GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+        if (IsGone(link)) continue;
         if (IsReachedThroughJunction(link)) {
             context.report->Kept(link,
                                  "\xFC"
@@ -109,7 +113,7 @@ void RemoveLinks(const RemovalContext& context) {
         }
     }
     for (const std::string& group : folders.groups) {
-        if (GetFileAttributesA(group.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+        if (IsGone(group)) continue;
         if (RemoveDirectoryA(group.c_str())) {
             context.report->Removed();
             continue;

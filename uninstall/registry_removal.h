@@ -12,4 +12,12 @@ std::string RegisteredInstallFolder();
 // Whether the registry holds an entry of ours at all.
 bool AnyRegistrationFound();
 
+// Everything but the uninstall entry. A step that fails other than with "not found"
+// stays for a later run.
 void RemoveRegistration(const RemovalContext& context);
+
+// Whether the uninstall entry could be deleted now; what stops it is reported.
+bool UninstallEntryRemovable(UninstallReport* report);
+
+// Deletes the uninstall entry: the last registry step, once nothing is left for a later run.
+void RemoveUninstallEntry(UninstallReport* report);

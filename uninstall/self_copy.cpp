@@ -6,16 +6,17 @@
 #include <cstdio>
 
 #include "common/bounded_text.h"
-#include "common/content_hash.h"
+#include "common/left_copy_folders.h"
 #include "common/path_text.h"
-#include "common/text_format.h"
-#include "registration/install_record_file.h"
+#include "common/wininit_file.h"
+#include "uninstall/copy_folder.h"
 #include "uninstall/file_removal.h"
+#include "uninstall/hand_over_proof.h"
 
 namespace {
 // Handles closed by their owner's scope.
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(HANDLE handle) : m_handle(handle) {}
     ~Handle() { Reset(); }
@@ -31,7 +32,7 @@ public:
         m_handle = nullptr;
     }
 
-private:
+  private:
     HANDLE m_handle = nullptr;
 };
 
@@ -42,79 +43,8 @@ std::string OwnPath() {
     return path;
 }
 
-// A name nobody can guess or have prepared: it mixes the time, the counters and the ids.
-std::string RandomName(int attempt) {
-    LARGE_INTEGER counter = {};
-    QueryPerformanceCounter(&counter);
-    DWORD values[] = {GetTickCount(),
-                      GetCurrentProcessId(),
-                      GetCurrentThreadId(),
-                      static_cast<DWORD>(counter.LowPart),
-                      static_cast<DWORD>(counter.HighPart),
-                      static_cast<DWORD>(attempt)};
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ContentHash hash;
-    hash.Add(values, sizeof values);
-    hash.Add(&now, sizeof now);
-    hash.Add(&counter, sizeof counter);
-    char name[32];
-    FormatText(name, sizeof name, "fqu%08lx%08lx", static_cast<unsigned long>(hash.Value() >> 32),
-               static_cast<unsigned long>(hash.Value() & 0xffffffffUL));
-    return name;
-}
-
-// A new, empty folder in the temporary folder; "" when none could be made. An existing
-// folder is never reused: someone else may have put files into it.
-std::string FreshTempFolder() {
-    char temp[kFolderTextSize];
-    DWORD length = GetTempPathA(sizeof temp, temp);
-    if (length == 0 || length >= sizeof temp) return "";
-    EnsureTrailingBackslash(temp);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string folder = std::string(temp) + RandomName(attempt) + "\\";
-        if (folder.size() >= static_cast<std::size_t>(kFolderTextSize) - 20) return "";
-        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-    }
-    return "";
-}
-
 bool IsConsumerWindows() {
     return (GetVersion() & 0x80000000UL) != 0;
-}
-
-// The [rename] section of WININIT.INI wants short names; "NUL" as the target deletes.
-void ScheduleThroughWininit(const std::string& path) {
-    char shortPath[kFolderTextSize];
-    DWORD length = GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath);
-    if (length == 0 || length >= sizeof shortPath) return;
-    char wininit[kFolderTextSize];
-    UINT folder = GetWindowsDirectoryA(wininit, sizeof wininit);
-    if (folder == 0 || folder >= sizeof wininit) return;
-    EnsureTrailingBackslash(wininit);
-    if (!AppendText(wininit, "WININIT.INI")) return;
-    // The section may hold several "NUL=" lines, which the profile calls cannot write:
-    // the line goes right below an existing section header, or into a new section.
-    std::string text;
-    if (GetFileAttributesA(wininit) != INVALID_FILE_ATTRIBUTES &&
-        !ReadWholeFile(wininit, 65536, &text))
-        return;
-    std::string entry = std::string("NUL=") + shortPath + "\r\n";
-    std::string lower = text;
-    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    std::size_t header = lower.find("[rename]");
-    std::size_t lineEnd = header == std::string::npos ? std::string::npos : text.find('\n', header);
-    if (lineEnd != std::string::npos) {
-        text.insert(lineEnd + 1, entry);
-    } else {
-        if (!text.empty() && text.back() != '\n') text += "\r\n";
-        text += "[rename]\r\n" + entry;
-    }
-    Handle file(CreateFileA(wininit, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
 void ScheduleDeletion(const std::string& path) {
@@ -128,7 +58,7 @@ void ScheduleDeletion(const std::string& path) {
         moveFileEx(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
         return;
     }
-    ScheduleThroughWininit(path);
+    ScheduleDeletionInWininit(path.c_str());
 }
 }  // namespace
 
@@ -139,8 +69,9 @@ std::string OwnFolder() {
 }
 
 int RunThroughCopy(const UninstallArguments& arguments, const std::string& installFolder) {
+    RemoveLeftCopyFolders();
     std::string self = OwnPath();
-    std::string folder = FreshTempFolder();
+    std::string folder = CreateCopyFolder();
     if (self.empty() || folder.empty()) return -1;
     std::string copy = folder + kUninstallerName;
     if (!CopyFileA(self.c_str(), copy.c_str(), TRUE)) {
@@ -154,8 +85,11 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     Handle ownWriteEnd;
     Handle writeEnd;
     Handle ownProcess;
+    Handle tokenPipe;
+    std::string token;
     HANDLE currentProcess = GetCurrentProcess();
-    if (!CreatePipe(readEnd.Out(), ownWriteEnd.Out(), nullptr, 0) ||
+    if (!PrepareHandOverToken(&token, tokenPipe.Out()) ||
+        !CreatePipe(readEnd.Out(), ownWriteEnd.Out(), nullptr, 0) ||
         !DuplicateHandle(currentProcess, ownWriteEnd.Get(), currentProcess, writeEnd.Out(), 0, TRUE,
                          DUPLICATE_SAME_ACCESS) ||
         !DuplicateHandle(currentProcess, currentProcess, currentProcess, ownProcess.Out(),
@@ -171,10 +105,17 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
         static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(writeEnd.Get()));
     handOver.originalProcess =
         static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ownProcess.Get()));
+    handOver.tokenPipe =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tokenPipe.Get()));
+    handOver.token = token;
     handOver.installFolder = installFolder;
     std::string commandLine = CopyCommandLine(copy, handOver);
-    char line[2 * kFolderTextSize + 64];
-    if (!CopyText(line, commandLine.c_str())) return -1;
+    char line[2 * kFolderTextSize + 128];
+    if (!CopyText(line, commandLine.c_str())) {
+        DeleteFileA(copy.c_str());
+        RemoveDirectoryA(folder.c_str());
+        return -1;
+    }
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -188,16 +129,15 @@ int RunThroughCopy(const UninstallArguments& arguments, const std::string& insta
     Handle child(process.hProcess);
     Handle childThread(process.hThread);
     writeEnd.Reset();  // the pipe ends when the copy closes its end
+    tokenPipe.Reset();
 
     DWORD status = 0;
     DWORD read = 0;
     BOOL gotStatus = ReadFile(readEnd.Get(), &status, sizeof status, &read, nullptr);
     if (gotStatus && read == sizeof status) return static_cast<int>(status);
-    // The copy ended without a word: its exit code is the best account there is.
-    WaitForSingleObject(child.Get(), INFINITE);
-    DWORD exitCode = static_cast<DWORD>(UninstallStatus::ItemsKept);
-    GetExitCodeProcess(child.Get(), &exitCode);
-    return static_cast<int>(exitCode);
+    // The copy died without a word (killed, crashed): whatever it did, it did not finish,
+    // and its exit code is no status of ours.
+    return static_cast<int>(UninstallStatus::ItemsKept);
 }
 
 void HandBackStatus(const UninstallArguments& arguments, UninstallStatus status) {

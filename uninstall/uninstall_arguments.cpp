@@ -1,6 +1,5 @@
 #include "uninstall/uninstall_arguments.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -39,14 +38,27 @@ std::vector<std::string> SplitWords(const char* text) {
     return words;
 }
 
-bool ReadHex(const std::string& text, std::uint32_t* value) {
-    if (text.empty() || text.size() > 8) return false;
+bool IsHexText(const std::string& text) {
     for (char c : text) {
         bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
         if (!hex) return false;
     }
+    return true;
+}
+
+bool ReadHex(const std::string& text, std::uint32_t* value) {
+    if (text.empty() || text.size() > 8 || !IsHexText(text)) return false;
     *value = static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
     return true;
+}
+
+// "<pipe>,<process>,<token pipe>".
+bool ReadHandles(const std::string& text, UninstallArguments* arguments) {
+    std::size_t first = text.find(',');
+    std::size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+    return second != std::string::npos && ReadHex(text.substr(0, first), &arguments->pipeHandle) &&
+           ReadHex(text.substr(first + 1, second - first - 1), &arguments->originalProcess) &&
+           ReadHex(text.substr(second + 1), &arguments->tokenPipe);
 }
 }  // namespace
 
@@ -60,20 +72,21 @@ UninstallArguments ParseUninstallArguments(const char* commandLine) {
             arguments.silent = true;
         else if (SameNoCase(word, "/removesettings"))
             arguments.removeSettings = true;
-        else if (word.size() > 9 && SameNoCase(word.substr(0, 9), "/handoff=")) {
-            std::string value = word.substr(9);
-            std::size_t comma = value.find(',');
-            handoff = comma != std::string::npos &&
-                      ReadHex(value.substr(0, comma), &arguments.pipeHandle) &&
-                      ReadHex(value.substr(comma + 1), &arguments.originalProcess);
-        } else if (word.size() > 8 && SameNoCase(word.substr(0, 8), "/folder=")) {
+        else if (word.size() > 9 && SameNoCase(word.substr(0, 9), "/handoff="))
+            handoff = ReadHandles(word.substr(9), &arguments);
+        else if (word.size() > 7 && SameNoCase(word.substr(0, 7), "/token="))
+            arguments.token = word.substr(7);
+        else if (word.size() > 8 && SameNoCase(word.substr(0, 8), "/folder=")) {
             arguments.installFolder = word.substr(8);
         }
     }
-    arguments.isCopy = handoff && !arguments.installFolder.empty();
+    arguments.isCopy = handoff && !arguments.installFolder.empty() &&
+                       arguments.token.size() == kHandOverTokenLength && IsHexText(arguments.token);
     if (!arguments.isCopy) {
         arguments.pipeHandle = 0;
         arguments.originalProcess = 0;
+        arguments.tokenPipe = 0;
+        arguments.token.clear();
         arguments.installFolder.clear();
     }
     return arguments;
@@ -83,11 +96,13 @@ std::string CopyCommandLine(const std::string& program, const UninstallArguments
     std::string line = "\"" + program + "\"";
     if (arguments.silent) line += " /silent";
     if (arguments.removeSettings) line += " /removesettings";
-    char handoff[40];
-    FormatText(handoff, sizeof handoff, " /handoff=%lX,%lX",
+    char handoff[48];
+    FormatText(handoff, sizeof handoff, " /handoff=%lX,%lX,%lX",
                static_cast<unsigned long>(arguments.pipeHandle),
-               static_cast<unsigned long>(arguments.originalProcess));
+               static_cast<unsigned long>(arguments.originalProcess),
+               static_cast<unsigned long>(arguments.tokenPipe));
     line += handoff;
+    line += " /token=" + arguments.token;
     line += " \"/folder=" + arguments.installFolder + "\"";
     return line;
 }

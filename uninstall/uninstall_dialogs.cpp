@@ -4,6 +4,7 @@
 
 #include "common/text_format.h"
 #include "uninstall/uninstall_ids.h"
+#include "uninstall/uninstall_status.h"
 
 namespace {
 constexpr std::size_t kListedKeptItems = 12;
@@ -55,10 +56,14 @@ void ShowUninstallMessage(const std::string& text, bool warning) {
                 MB_OK | MB_SETFOREGROUND | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
 
-std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
+std::string FinalMessage(const UninstallReport& report, bool haveRecord, int status) {
+    // "Fotoquill wurde ... entfernt" only when nothing of ours stays.
+    int heading = status == static_cast<int>(UninstallStatus::Removed) ? IDS_REMOVED
+                  : status == static_cast<int>(UninstallStatus::RestartNeeded)
+                      ? IDS_REMOVED_AT_RESTART
+                      : IDS_PARTLY_REMOVED;
     char removed[512];
-    FormatText(removed, sizeof removed, LoadUninstallText(IDS_REMOVED).c_str(),
-               report.RemovedCount());
+    FormatText(removed, sizeof removed, LoadUninstallText(heading).c_str(), report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
     if (report.AnySettingsKept()) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
@@ -73,6 +78,7 @@ std::string FinalMessage(const UninstallReport& report, bool haveRecord) {
                        static_cast<unsigned>(kept.size() - kListedKeptItems));
             text += more;
         }
+        if (report.RetryNeeded()) text += "\n\n" + LoadUninstallText(IDS_RUN_AGAIN);
         text += "\n\n" + LoadUninstallText(IDS_LOG_HINT);
     }
     return text;

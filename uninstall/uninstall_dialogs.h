@@ -18,5 +18,6 @@ bool AskToCloseViewer();
 // A message box with the caption of the uninstaller.
 void ShowUninstallMessage(const std::string& text, bool warning);
 
-// What was removed, and each kept item with its reason (the first few, then a pointer to the log).
-std::string FinalMessage(const UninstallReport& report, bool haveRecord);
+// What was removed, as the status says, and each kept item with its reason (the first
+// few, then a pointer to the log).
+std::string FinalMessage(const UninstallReport& report, bool haveRecord, int status);

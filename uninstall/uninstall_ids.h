@@ -15,3 +15,8 @@
 #define IDS_NO_RECORD 208           // "Die Installationsdaten fehlen ..."
 #define IDS_SETTINGS_KEPT 209       // "Ihre Einstellungen wurden behalten ..."
 #define IDS_LOG_HINT 210            // "Einzelheiten: Fotoquill_Uninstall.log ..."
+#define IDS_PARTLY_REMOVED 211      // "Fotoquill wurde nicht vollständig entfernt ..."
+#define IDS_REMOVED_AT_RESTART 212  // "... der Rest beim nächsten Neustart ..."
+#define IDS_RUN_AGAIN 213           // "Starten Sie die Deinstallation erneut ..."
+#define IDS_RECORD_UNREADABLE 214   // "Die Installationsdaten ... können nicht gelesen werden ..."
+#define IDS_VIEWER_REFUSAL 215      // the log's entry for a running viewer

@@ -11,6 +11,19 @@ void UninstallReport::Kept(const std::string& item, const char* reason) {
     m_kept.push_back(item + " (" + reason + ")");
 }
 
+void UninstallReport::Retry(const std::string& item, const char* reason) {
+    Kept(item, reason);
+    m_retryPaths.push_back(item);
+}
+
+void UninstallReport::AtRestart(const std::string& item) {
+    m_notes.push_back(
+        "Wird beim n\xE4"
+        "chsten Neustart entfernt: " +
+        item);
+    m_atRestart = true;
+}
+
 void UninstallReport::Note(const std::string& text) {
     m_notes.push_back(text);
 }

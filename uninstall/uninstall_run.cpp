@@ -11,7 +11,9 @@
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
+#include "uninstall/record_rewrite.h"
 #include "uninstall/registry_removal.h"
+#include "uninstall/settings_pointer.h"
 #include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstall_ids.h"
 
@@ -20,7 +22,7 @@ constexpr std::size_t kMaxRecordSize = 1024 * 1024;
 
 // COM for the shell-link object, released with the scope.
 class ComScope {
-public:
+  public:
     ComScope() : m_ready(SUCCEEDED(CoInitialize(nullptr))) {}
     ~ComScope() {
         if (m_ready) CoUninitialize();
@@ -28,9 +30,15 @@ public:
     ComScope(const ComScope&) = delete;
     ComScope& operator=(const ComScope&) = delete;
 
-private:
+  private:
     bool m_ready;
 };
+
+UninstallStatus StatusOf(const UninstallReport& report, bool restartPlanned) {
+    if (report.AnyKept()) return UninstallStatus::ItemsKept;
+    if (restartPlanned || report.AnyAtRestart()) return UninstallStatus::RestartNeeded;
+    return UninstallStatus::Removed;
+}
 
 std::string LineNumberText(int number) {
     char text[48];
@@ -55,19 +63,24 @@ bool Uninstallation::ViewerClosed() {
     return true;
 }
 
-void Uninstallation::ReadRecord() {
+// Only a record that is not there is no record: one we cannot read may name what no
+// rule without it would find, so nothing is removed then.
+Uninstallation::RecordState Uninstallation::ReadRecord() {
     std::string path = m_context.installFolder + kInstallRecordName;
+    if (IsGone(path)) return RecordState::Missing;
     std::string text;
     std::vector<RefusedEntry> refused;
-    m_context.haveRecord =
-        ReadWholeFile(path.c_str(), kMaxRecordSize, &text) &&
-        ParseInstallRecord(text, m_context.installFolder, &m_context.record, &refused);
-    if (!m_context.haveRecord) {
+    if (!ReadWholeFile(path.c_str(), kMaxRecordSize, &text) ||
+        !ParseInstallRecord(text, m_context.installFolder,
+                            PointedSettingsFolder(m_context.installFolder), &m_context.record,
+                            &refused)) {
         m_context.record = InstallRecord{};
-        return;
+        return RecordState::Unreadable;
     }
+    m_context.haveRecord = true;
     for (const RefusedEntry& entry : refused)
         m_report.Kept(LineNumberText(entry.lineNumber) + entry.line, entry.reason.c_str());
+    return RecordState::Read;
 }
 
 UninstallStatus Uninstallation::Run() {
@@ -77,10 +90,15 @@ UninstallStatus Uninstallation::Run() {
         return UninstallStatus::SetupRunning;
     }
     if (!ViewerClosed()) {
-        AppendUninstallLog(LoadUninstallText(IDS_VIEWER_STILL_OPEN));
+        AppendUninstallLog(LoadUninstallText(IDS_VIEWER_REFUSAL));
         return UninstallStatus::ViewerRunning;
     }
-    ReadRecord();
+    if (ReadRecord() == RecordState::Unreadable) {
+        std::string text = LoadUninstallText(IDS_RECORD_UNREADABLE);
+        AppendUninstallLog(text + " " + m_context.installFolder + kInstallRecordName);
+        if (!m_arguments.silent) ShowUninstallMessage(text, true);
+        return UninstallStatus::ItemsKept;
+    }
     std::string registered = RegisteredInstallFolder();
     bool registeredHere = !registered.empty() && IsSamePath(registered, m_context.installFolder);
     if (!IsPlainAbsolutePath(m_context.installFolder) ||
@@ -110,49 +128,41 @@ UninstallStatus Uninstallation::Run() {
         RemoveLinks(m_context);
     }
     RemoveInstalledFiles(m_context);
-    RemoveEmptyFolders(m_context, false);
+    RemoveEmptyFolders(m_context);
     if (!m_context.haveRecord) m_report.Note(LoadUninstallText(IDS_NO_RECORD));
-    std::string original = m_context.installFolder + kUninstallerName;
-    if (m_inPlace) {
-        m_report.Kept(original, "l\xE4uft noch");
-        m_keepOriginal = true;
-    } else if (IsReachedThroughJunction(original)) {
-        // The end would delete it and the record; through a junction nothing goes.
-        m_report.Kept(original,
-                      "\xFC"
-                      "ber eine Junction erreicht");
-        m_keepOriginal = true;
-    }
-    m_removalRan = true;
 
-    UninstallStatus status =
-        m_report.AnyKept() ? UninstallStatus::ItemsKept : UninstallStatus::Removed;
-    m_report.WriteLog(static_cast<int>(status));
+    UninstallStatus status = Conclude();
+    if (!m_endPending) m_report.WriteLog(static_cast<int>(status));
     if (!m_arguments.silent) {
-        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord), m_report.AnyKept());
+        ShowUninstallMessage(FinalMessage(m_report, m_context.haveRecord, static_cast<int>(status)),
+                             status != UninstallStatus::Removed);
     }
     return status;
 }
 
-void Uninstallation::Finish() {
-    if (!m_removalRan || m_keepOriginal) return;
-    UninstallReport late;
-    RemovalContext context = m_context;
-    context.report = &late;
+UninstallStatus Uninstallation::Conclude() {
     std::string original = m_context.installFolder + kUninstallerName;
-    // The original may need a moment to let go of its file after it ended.
-    bool gone = GetFileAttributesA(original.c_str()) == INVALID_FILE_ATTRIBUTES;
-    for (int attempt = 0; attempt < 20 && !gone; ++attempt) {
-        SetFileAttributesA(original.c_str(), FILE_ATTRIBUTE_NORMAL);
-        gone = DeleteFileA(original.c_str()) != FALSE;
-        if (!gone) Sleep(100);
+    bool throughJunction = false;
+    if (m_inPlace) {
+        m_report.Retry(original, "l\xE4uft noch");
+    } else if (IsReachedThroughJunction(original)) {
+        // Through a junction nothing goes, the uninstaller and its record included.
+        m_report.Kept(original,
+                      "\xFC"
+                      "ber eine Junction erreicht");
+        throughJunction = true;
     }
-    if (!gone) late.Kept(original, "kann nicht gel\xF6scht werden");
-    // The record goes last: while anything of ours is left, a second run can still find it.
-    std::string record = m_context.installFolder + kInstallRecordName;
-    if (gone && GetFileAttributesA(record.c_str()) != INVALID_FILE_ATTRIBUTES)
-        DeleteFileReported(record, &late);
-    RemoveEmptyFolders(context, true);
-    for (const std::string& item : late.KeptItems()) AppendUninstallLog("Nicht entfernt: " + item);
-    for (const std::string& note : late.Notes()) AppendUninstallLog(note);
+    if (!throughJunction && !m_report.RetryNeeded()) {
+        m_plan = PlanEnd(m_context);
+        m_endPending = !m_report.RetryNeeded();
+    }
+    // What a later run needs stays: the uninstaller, its entry and a record of what is left.
+    if (!m_endPending && m_report.RetryNeeded() && m_context.haveRecord) RewriteRecord(m_context);
+    return StatusOf(m_report, m_endPending && m_plan.restartNeeded);
+}
+
+void Uninstallation::Finish() {
+    if (!m_endPending) return;
+    RunEnd(m_context, m_plan);
+    m_report.WriteLog(static_cast<int>(StatusOf(m_report, false)));
 }

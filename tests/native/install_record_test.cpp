@@ -9,6 +9,7 @@
 
 namespace {
 const std::string kFolder = "C:\\Programme\\Foto quill\\";
+const std::string kEva = "S-1-5-21-1004336348-1177238915-682003330-1001";
 
 InstallRecord SampleRecord() {
     InstallRecord record;
@@ -20,11 +21,11 @@ InstallRecord SampleRecord() {
     record.settingsFiles.push_back("C:\\Users\\Eva\\AppData\\Roaming\\Fotoquill\\fqshow32.ini");
     record.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill.lnk");
     record.groups.push_back("C:\\Users\\Eva\\Start Menu\\Programs\\Fotoquill\\");
-    record.values.push_back({ValuePlace::Machine, "jpg", true, true, "jpeg\tfile\\x"});
-    record.values.push_back({ValuePlace::UserProgId, "png", false, false, ""});
-    record.values.push_back({ValuePlace::UserDefault, "png", true, true, "\xE4rger \r\n"});
-    record.values.push_back({ValuePlace::UserChoice, "gif", true, false, ""});
-    record.noOpenWith.push_back({"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, false});
+    record.values.push_back({ValuePlace::Machine, "jpg", true, true, "jpeg\tfile\\x", ""});
+    record.values.push_back({ValuePlace::UserProgId, "png", false, false, "", kEva});
+    record.values.push_back({ValuePlace::UserDefault, "png", true, true, "\xE4rger \r\n", kEva});
+    record.values.push_back({ValuePlace::UserChoice, "gif", true, false, "", ""});
+    record.noOpenWith.push_back({"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, false, kEva});
     record.createdKeys = {"fileexts", "drive-shell"};
     return record;
 }
@@ -45,6 +46,8 @@ TEST(InstallRecord, WrittenRecordReadsBackWhole) {
     ASSERT_EQ(read.values.size(), 4u);
     EXPECT_EQ(read.values[0].previous, "jpeg\tfile\\x");
     EXPECT_EQ(read.values[2].previous, "\xE4rger \r\n");
+    EXPECT_EQ(read.values[2].userSid, kEva);
+    EXPECT_EQ(read.noOpenWith[0].userSid, kEva);
     EXPECT_EQ(read.files[1].hash, 0xffffffffffffffffULL);
 }
 
@@ -97,6 +100,9 @@ TEST(InstallRecord, HostileLinesAreRefusedOneByOne) {
         {"value\tmachine\tjpg\t1\t1\tbroken\\", "broken escape"},
         {"value\tmachine\tjpg\t1\t1\traw\rreturn", "raw control character"},
         {"noopenwith\tAppXevil\t0\t0", "foreign class"},
+        {"noopenwith\tAppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg\t0\t0\tS-1-5-18\\..", "bad user"},
+        {"value\tuser-progid\tjpg\t1\t1\tjpegfile\tEva", "user that is no SID"},
+        {"value\tmachine\tjpg\t1\t1\tjpegfile\t" + kEva, "machine place with a user"},
         {"delete\tC:\\Windows\\", "unknown kind"},
         {"key-created\tSOFTWARE", "key not in the table"},
         {"key-created", "key without id"},
@@ -150,6 +156,61 @@ TEST(InstallRecord, WhereEntriesMayLie) {
     }
 }
 
+// The uninstaller trusts a settings folder only where the installation's settings file
+// points; a stale or planted one is refused and with it what would lie inside it.
+TEST(InstallRecord, SettingsFolderOnlyWhereTheSettingsFilePoints) {
+    const std::string user = "C:\\Users\\Eva\\Dokumente\\";
+    const std::string lines = "settings-folder\t" + user + "\r\nsettings\t" + user +
+                              "fqshow32.ini\r\nfolder\t" + user + "\r\n";
+    const struct {
+        const char* name;
+        std::string pointed;
+        std::size_t refusedCount;
+    } cases[] = {
+        {"points there (other spelling)", "c:\\users\\eva\\dokumente", 0},
+        {"points elsewhere", "D:\\Einstellungen\\", 3},
+        {"points nowhere", "", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRecord read;
+        std::vector<RefusedEntry> refused;
+        ASSERT_TRUE(ParseInstallRecord(Record(lines), kFolder, c.pointed, &read, &refused));
+        EXPECT_EQ(refused.size(), c.refusedCount);
+        EXPECT_EQ(read.settingsFolders.size(), c.refusedCount == 0 ? 1u : 0u);
+        EXPECT_EQ(read.settingsFiles.size(), c.refusedCount == 0 ? 1u : 0u);
+    }
+    // The installation folder itself is always a place for the settings.
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(Record("settings-folder\t" + kFolder + "\r\n"), kFolder, "",
+                                   &read, &refused));
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(read.settingsFolders.size(), 1u);
+}
+
+// The last release wrote per-user entries without a SID: they still count, for the user
+// running the uninstaller; the same place of two users is two entries.
+TEST(InstallRecord, PerUserEntriesWithAndWithoutTheirUser) {
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(
+        ParseInstallRecord(Record("value\tuser-progid\tjpg\t1\t1\tjpegfile\r\n"
+                                  "value\tuser-progid\tjpg\t1\t0\t\t" +
+                                  kEva +
+                                  "\r\n"
+                                  "noopenwith\tAppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg\t1\t0\r\n"),
+                           kFolder, &read, &refused));
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(read.values.size(), 2u);
+    EXPECT_EQ(read.values[0].userSid, "");
+    EXPECT_EQ(read.values[0].previous, "jpegfile");
+    EXPECT_EQ(read.values[1].userSid, kEva);
+    EXPECT_FALSE(read.values[1].valueExisted);
+    ASSERT_EQ(read.noOpenWith.size(), 1u);
+    EXPECT_EQ(read.noOpenWith[0].userSid, "");
+}
+
 TEST(InstallRecord, OurProgIdsInAnyCase) {
     EXPECT_TRUE(IsOurProgId("Fotoquill"));
     EXPECT_TRUE(IsOurProgId("fotoquill.jpg"));
@@ -165,18 +226,18 @@ TEST(InstallRecord, ReinstallKeepsWhatStoodBeforeTheFirstInstall) {
     first.files.push_back({kFolder + "Plugins\\Icons.dll", 20, 2});
     first.folders.push_back(kFolder);
     first.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill.lnk");
-    AddRecordedValue(&first, {ValuePlace::Machine, "jpg", true, true, "jpegfile"});
-    AddRecordedValue(&first, {ValuePlace::Machine, "png", false, false, ""});
-    AddRecordedNoOpenWith(&first, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", false, false});
+    AddRecordedValue(&first, {ValuePlace::Machine, "jpg", true, true, "jpegfile", ""});
+    AddRecordedValue(&first, {ValuePlace::Machine, "png", false, false, "", ""});
+    AddRecordedNoOpenWith(&first, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", false, false, ""});
 
     // The second install finds its own traces and must not take them for the user's.
     InstallRecord second;
     second.files.push_back({kFolder + "FQSHOW32.EXE", 11, 3});  // rewritten: new bytes
-    AddRecordedValue(&second, {ValuePlace::Machine, "jpg", true, true, "Fotoquill.jpg"});
-    AddRecordedValue(&second, {ValuePlace::Machine, "png", true, true, "Fotoquill.png"});
-    AddRecordedValue(&second, {ValuePlace::Machine, "gif", true, true, "FOTOQUILL.gif"});
-    AddRecordedValue(&second, {ValuePlace::UserProgId, "gif", true, true, "giffile"});
-    AddRecordedNoOpenWith(&second, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, true});
+    AddRecordedValue(&second, {ValuePlace::Machine, "jpg", true, true, "Fotoquill.jpg", ""});
+    AddRecordedValue(&second, {ValuePlace::Machine, "png", true, true, "Fotoquill.png", ""});
+    AddRecordedValue(&second, {ValuePlace::Machine, "gif", true, true, "FOTOQUILL.gif", ""});
+    AddRecordedValue(&second, {ValuePlace::UserProgId, "gif", true, true, "giffile", ""});
+    AddRecordedNoOpenWith(&second, {"AppXvhc4p7vz4b485xfp46hhk3fq3grkdgjg", true, true, ""});
     second.links.push_back("C:\\Users\\Eva\\Desktop\\Fotoquill Thumbnails.lnk");
 
     InstallRecord merged = MergeInstallRecords(first, second);

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "common/content_hash.h"
+#include "registration/registry_names.h"
 #include "registration/shortcuts.h"
 #include "tests/e2e/uninstall/machine_snapshot.h"
+#include "tests/e2e/uninstall/uninstall_runs.h"
 #include "tests/support/install_checks.h"
 #include "tests/support/prefix_files.h"
 #include "tests/support/setup_runner.h"
@@ -38,12 +40,6 @@ std::string AppData() {
     return folder;
 }
 
-std::string UninstallLogPath() {
-    char temp[MAX_PATH] = "";
-    GetTempPathA(sizeof temp, temp);
-    return std::string(temp) + "Fotoquill_Uninstall.log";
-}
-
 void SetMachineValue(const std::string& key, const char* value) {
     HKEY handle = nullptr;
     ASSERT_EQ(RegCreateKeyA(HKEY_LOCAL_MACHINE, key.c_str(), &handle), ERROR_SUCCESS);
@@ -62,19 +58,6 @@ unsigned long SizeOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data = {};
     GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
     return data.nFileSizeLow;
-}
-
-unsigned Install(const std::string& folder, const std::string& arguments) {
-    ProcessResult run = RunSetup("/silent \"/folder=" + folder + "\" " + arguments, "C:\\e2e");
-    EXPECT_TRUE(run.started);
-    return run.exitCode;
-}
-
-unsigned Uninstall(const std::string& folder, const std::string& arguments) {
-    ProcessResult run = RunProgram(folder + "fq_uninstall.exe", arguments, "C:\\e2e");
-    WaitForUninstallers();
-    EXPECT_TRUE(run.started);
-    return run.exitCode;
 }
 
 // One row: how the machine is prepared, what is installed and changed, how the
@@ -180,6 +163,23 @@ const std::vector<UninstallCase> kVistaCases = {
          std::string link = DesktopFolder() + "Fotoquill.lnk";
          return std::vector<std::string>{"+file " + link + " (" + std::to_string(SizeOf(link)) +
                                          ")"};
+     }},
+    {"link_with_variable", "/desktop=1", "/silent /removesettings", kRemoved, nullptr,
+     // A link whose stored target names the folder through %SystemDrive% is still ours.
+     [](const std::string& folder) {
+         std::string target = "%SystemDrive%" + folder.substr(2) + "fqshow32.exe";
+         EXPECT_TRUE(WriteRawPathLink(DesktopFolder() + "Fotoquill.lnk", target));
+     },
+     nullptr},
+    {"missing_record_foreign_file", "", "/silent /removesettings", kItemsKept, nullptr,
+     // Without a record a payload name alone proves nothing: the user's file under it stays.
+     [](const std::string& folder) {
+         DeleteFileA((folder + "fq_uninstall.dat").c_str());
+         WriteWholeFile(folder + "fq_about.txt", "Meine Notizen");
+     },
+     [](const std::string& folder) {
+         std::string line = "+file " + folder;
+         return std::vector<std::string>{line, line + "fq_about.txt (13)"};
      }},
     {"changed_file", "", "/silent /removesettings", kItemsKept, nullptr,
      [](const std::string& folder) { WriteWholeFile(folder + "fq_about.txt", "Meine Notizen"); },
@@ -381,42 +381,6 @@ TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
     RemoveTree(base);
 }
-// What is to be deleted at the next restart: WININIT.INI's "NUL=" lines on 95/98/Me, the
-// pending renames without a target on the NT line.
-std::vector<std::string> ScheduledDeletions() {
-    std::vector<std::string> paths;
-    if (GetVersion() & 0x80000000UL) {
-        char windows[MAX_PATH];
-        GetWindowsDirectoryA(windows, sizeof windows);
-        std::string text = ReadWholeFile(std::string(windows) + "\\WININIT.INI");
-        std::size_t at = 0;
-        while ((at = text.find("NUL=", at)) != std::string::npos) {
-            std::size_t end = text.find_first_of("\r\n", at);
-            paths.push_back(text.substr(at + 4, end - at - 4));
-            at = end;
-        }
-        return paths;
-    }
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\Session Manager", 0,
-                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-        return paths;
-    std::vector<char> data(65536);
-    DWORD size = static_cast<DWORD>(data.size());
-    if (RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr,
-                         reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS) {
-        // Pairs of source and target ("\\??\\" paths); an empty target deletes.
-        std::vector<std::string> texts;
-        for (std::size_t at = 0; at < size; at += texts.back().size() + 1)
-            texts.push_back(std::string(data.data() + at, strnlen(data.data() + at, size - at)));
-        for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
-            if (texts[i].compare(0, 4, "\\??\\") == 0 && texts[i + 1].empty())
-                paths.push_back(texts[i].substr(4));
-        }
-    }
-    RegCloseKey(key);
-    return paths;
-}
 
 // Only the working copy and its folder, both in the temporary folder, wait for the restart.
 TEST(UninstallSelf, OnlyTheCopyIsScheduledForDeletion) {
@@ -473,6 +437,8 @@ TEST(UninstallJunction, NothingIsDeletedThroughAJunction) {
     EXPECT_TRUE(FileExists(target + "\\wichtig.txt"));
     EXPECT_TRUE(MissingPayloadFiles(target + "\\").empty());
     EXPECT_TRUE(FileExists(target + "\\fq_uninstall.dat"));
+    // The uninstaller stays with what it could not reach, and so does the entry that starts it.
+    EXPECT_TRUE(UninstallEntryExists());
     std::string log = ReadWholeFile(UninstallLogPath());
     EXPECT_NE(log.find(folder + "fqshow32.exe (\xFC"
                                 "ber eine Junction erreicht)"),
@@ -480,5 +446,6 @@ TEST(UninstallJunction, NothingIsDeletedThroughAJunction) {
         << log;
     RemoveDirectoryA((base + "\\Fotoquill").c_str());
     RemoveTree(base);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
 }
 }  // namespace

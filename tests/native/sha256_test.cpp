@@ -1,0 +1,42 @@
+#include "common/sha256.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+std::string Digest(const std::string& text, std::size_t piece) {
+    Sha256 sha;
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        sha.Add(text.data() + at, text.size() - at < piece ? text.size() - at : piece);
+    }
+    return sha.HexDigest();
+}
+}  // namespace
+
+// The published vectors, and lengths around the 56- and 64-byte padding edges, each fed
+// whole and in uneven pieces: the build's table and the uninstaller must agree byte for byte.
+TEST(Sha256, MatchesKnownDigestsWhateverThePieces) {
+    struct Case {
+        std::string text;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(55, 'x'), "d5e285683cd4efc02d021a5c62014694958901005d6f71e89e0989fac77e4072"},
+        {std::string(56, 'x'), "04c26261370ee7541549d16dee320c723e3fd14671e66a099afe0a377c16888e"},
+        {std::string(63, 'x'), "75220b47218278e656f2013bb8f0c455a25eaf01e86c64924e9d48d89776d6f2"},
+        {std::string(64, 'x'), "7ce100971f64e7001e8fe5a51973ecdfe1ced42befe7ee8d5fd6219506b5393c"},
+        {std::string(65, 'x'), "9537c5fdf120482f7d58d25e9ed583f52c02b4e304ea814db1633ad565aed7e9"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece :
+             {std::size_t{1}, std::size_t{7}, std::size_t{64}, c.text.size() + 1})
+            EXPECT_EQ(Digest(c.text, piece), c.digest) << c.text.size() << " bytes by " << piece;
+    }
+}

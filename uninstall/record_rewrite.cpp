@@ -1,0 +1,65 @@
+#include "uninstall/record_rewrite.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/path_text.h"
+#include "common/scratch_file.h"
+#include "registration/install_record_file.h"
+#include "uninstall/file_removal.h"
+
+namespace {
+// A file the user changed is no longer ours: the next run must not report it again.
+bool StillOurs(const RecordedFile& file) {
+    if (IsGone(file.path)) return false;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    if (!MeasureFile(file.path.c_str(), &size, &hash)) return true;  // held open: still ours
+    return size == file.size && hash == file.hash;
+}
+
+std::vector<std::string> StillThere(const std::vector<std::string>& paths) {
+    std::vector<std::string> left;
+    for (const std::string& path : paths) {
+        if (!IsGone(path)) left.push_back(path);
+    }
+    return left;
+}
+
+bool WriteScratch(const char* scratch, const std::string& text) {
+    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+              written == text.size();
+    ok = CloseHandle(file) && ok;
+    if (!ok) DeleteFileA(scratch);
+    return ok;
+}
+}  // namespace
+
+bool RewriteRecord(const RemovalContext& context) {
+    InstallRecord left = context.record;
+    left.files.clear();
+    for (const RecordedFile& file : context.record.files) {
+        if (StillOurs(file)) left.files.push_back(file);
+    }
+    left.folders = StillThere(context.record.folders);
+    left.settingsFiles = StillThere(context.record.settingsFiles);
+    left.links = StillThere(context.record.links);
+    left.groups = StillThere(context.record.groups);
+    // Registry entries stay whole: each says what stood before, and a run that finds a
+    // value no longer ours leaves it, so giving back twice changes nothing.
+
+    std::string path = context.installFolder + kInstallRecordName;
+    char scratch[kFolderTextSize];
+    bool written = ScratchPathBeside(path.c_str(), scratch) &&
+                   WriteScratch(scratch, FormatInstallRecord(left));
+    if (written && ReplaceWithScratch(scratch, path.c_str())) return true;
+    if (written) DeleteFileA(scratch);
+    context.report->Kept(path, "kann nicht neu geschrieben werden");
+    return false;
+}
