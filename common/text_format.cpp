@@ -18,15 +18,15 @@ struct Sink {
     }
 };
 
-struct Spec {
+struct Padding {
     bool zeroPad = false;
     bool leftAlign = false;
     int width = 0;
 };
 
 // The digits of value in the given base, then the padding the width asks for.
-void PutNumber(Sink& sink, const Spec& spec, unsigned long long value, bool negative, unsigned base,
-               bool upper) {
+void PutNumber(Sink& sink, const Padding& padding, unsigned long long value, bool negative,
+               unsigned base, bool upper) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char reversed[24];
     int count = 0;
@@ -35,22 +35,22 @@ void PutNumber(Sink& sink, const Spec& spec, unsigned long long value, bool nega
         value /= base;
     } while (value != 0);
     int total = count + (negative ? 1 : 0);
-    int pad = spec.width > total ? spec.width - total : 0;
-    if (!spec.leftAlign && !spec.zeroPad) sink.Repeat(' ', pad);
+    int pad = padding.width > total ? padding.width - total : 0;
+    if (!padding.leftAlign && !padding.zeroPad) sink.Repeat(' ', pad);
     if (negative) sink.Put('-');
-    if (!spec.leftAlign && spec.zeroPad) sink.Repeat('0', pad);
+    if (!padding.leftAlign && padding.zeroPad) sink.Repeat('0', pad);
     while (count > 0) sink.Put(reversed[--count]);
-    if (spec.leftAlign) sink.Repeat(' ', pad);
+    if (padding.leftAlign) sink.Repeat(' ', pad);
 }
 
-void PutText(Sink& sink, const Spec& spec, const char* text) {
+void PutText(Sink& sink, const Padding& padding, const char* text) {
     if (text == nullptr) text = "(null)";
     int length = 0;
     while (text[length] != '\0') ++length;
-    int pad = spec.width > length ? spec.width - length : 0;
-    if (!spec.leftAlign) sink.Repeat(' ', pad);
+    int pad = padding.width > length ? padding.width - length : 0;
+    if (!padding.leftAlign) sink.Repeat(' ', pad);
     for (int i = 0; i < length; ++i) sink.Put(text[i]);
-    if (spec.leftAlign) sink.Repeat(' ', pad);
+    if (padding.leftAlign) sink.Repeat(' ', pad);
 }
 
 }  // namespace
@@ -63,9 +63,10 @@ int FormatTextV(char* out, std::size_t size, const char* format, va_list argumen
             sink.Put(*f);
             continue;
         }
-        Spec spec;
-        for (++f; *f == '0' || *f == '-'; ++f) (*f == '0' ? spec.zeroPad : spec.leftAlign) = true;
-        for (; *f >= '0' && *f <= '9'; ++f) spec.width = spec.width * 10 + (*f - '0');
+        Padding padding;
+        for (++f; *f == '0' || *f == '-'; ++f)
+            (*f == '0' ? padding.zeroPad : padding.leftAlign) = true;
+        for (; *f >= '0' && *f <= '9'; ++f) padding.width = padding.width * 10 + (*f - '0');
         int longs = 0;
         for (; *f == 'l' && longs < 2; ++f) ++longs;
         switch (*f) {
@@ -76,7 +77,7 @@ int FormatTextV(char* out, std::size_t size, const char* format, va_list argumen
                 sink.Put(static_cast<char>(va_arg(arguments, int)));
                 break;
             case 's':
-                PutText(sink, spec, va_arg(arguments, const char*));
+                PutText(sink, padding, va_arg(arguments, const char*));
                 break;
             case 'd':
             case 'i': {
@@ -87,7 +88,7 @@ int FormatTextV(char* out, std::size_t size, const char* format, va_list argumen
                 unsigned long long magnitude = value < 0
                                                    ? 0ULL - static_cast<unsigned long long>(value)
                                                    : static_cast<unsigned long long>(value);
-                PutNumber(sink, spec, magnitude, value < 0, 10, false);
+                PutNumber(sink, padding, magnitude, value < 0, 10, false);
                 break;
             }
             case 'u':
@@ -96,7 +97,7 @@ int FormatTextV(char* out, std::size_t size, const char* format, va_list argumen
                 unsigned long long value = longs == 2   ? va_arg(arguments, unsigned long long)
                                            : longs == 1 ? va_arg(arguments, unsigned long)
                                                         : va_arg(arguments, unsigned);
-                PutNumber(sink, spec, value, false, *f == 'u' ? 10 : 16, *f == 'X');
+                PutNumber(sink, padding, value, false, *f == 'u' ? 10 : 16, *f == 'X');
                 break;
             }
             default:
