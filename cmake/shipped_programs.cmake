@@ -36,12 +36,27 @@ if(FQ_SHIPPED_BUILD)
   # programs initialise them on their one thread. The standard library's checks on,
   # which also keep its std::string out of the prebuilt runtime, where the linker
   # could only take all of it.
+  # The source and build folders are mapped away, so that no path of the machine that
+  # built them ends up in the programs (same bytes from any two folders).
   set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -fno-exceptions
       -fno-asynchronous-unwind-tables -fno-unwind-tables
-      -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS)
+      -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS
+      -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
   # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  # GNU ld's script for PE keeps every .eh_frame, though nothing in our programs reads
+  # them: without exceptions nothing unwinds, and the runtime registers them only beside
+  # libgcc's DLL, which a static program never has. The same script without that KEEP
+  # lets --gc-sections drop the runtime objects' tables (about 3 KB of the setup).
+  execute_process(COMMAND ${CMAKE_LINKER} --verbose OUTPUT_VARIABLE ld_verbose)
+  string(REGEX REPLACE "^.*\n=+\n(.*)\n=+\n.*$" "\\1" ld_script "${ld_verbose}")
+  string(REPLACE "KEEP(*(.eh_frame*))" "*(.eh_frame*)" ld_script "${ld_script}")
+  if(ld_script STREQUAL ld_verbose OR NOT ld_script MATCHES "[.]eh_frame")
+    message(FATAL_ERROR "Cannot read the linker's default script from ${CMAKE_LINKER} --verbose")
+  endif()
+  set(FQ_SHIPPED_LINK_SCRIPT ${CMAKE_BINARY_DIR}/shipped_programs.ld)
+  file(WRITE ${FQ_SHIPPED_LINK_SCRIPT} "${ld_script}\n")
   add_library(shipped_runtime_hooks OBJECT ${PROJECT_SOURCE_DIR}/common/runtime_hooks.cpp)
   target_compile_options(shipped_runtime_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS})
 
@@ -50,8 +65,12 @@ if(FQ_SHIPPED_BUILD)
     # One link-time partition: GCC 12 stops with an internal error (binds_to_current_def_p)
     # when a symbol's uses are split over partitions, as the uninstaller's link showed.
     target_link_options(${target} PRIVATE -flto-partition=one)
-    # The link map lets a test see which parts of the C runtime came in.
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections
+    # No link time in the PE header either, and no DLL base derived from the output path
+    # (ld's automatic base hashes it): the programs' hash is a property of the commit.
+    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp
+      -Wl,--disable-auto-image-base
+      -Wl,-T,${FQ_SHIPPED_LINK_SCRIPT}
+      # The link map lets a test see which parts of the C runtime came in.
       -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)

@@ -30,7 +30,7 @@ void RemoveLeftCopyFolders() {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
             (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
             !IsCopyFolderName(entry.cFileName) ||
-            Ticks(now) - Ticks(entry.ftCreationTime) < kYoungFolderAge)
+            Ticks(now) - Ticks(entry.ftLastWriteTime) < kYoungFolderAge)
             continue;
         char folder[kFolderTextSize];
         // Only an empty folder goes: a copy still running keeps its file in it.

@@ -1,10 +1,14 @@
 #include "common/path_checks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
 unsigned char FoldCase(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    // The pairs outside the accented block: \x9A/\x8A, \x9C/\x8C, \x9E/\x8E, \xFF/\x9F.
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 16);
+    if (c == 0xFF) return 0x9F;
     // Windows-1252 lower-case letters with accents sit 32 above their capitals (not 0xF7, the
     // division sign).
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
@@ -72,6 +76,26 @@ bool IsDriveRoot(const std::string& path) {
     if (path.size() == 2 && IsDriveLetter(path[0]) && path[1] == ':') return true;
     std::size_t root = RootLength(path);
     return root != 0 && root >= path.size();
+}
+
+bool HasReservedDeviceName(const std::string& path) {
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        // The device is the part before the first dot, blanks before that dot aside.
+        std::string base = path.substr(start, std::min(path.find('.', start), end) - start);
+        while (!base.empty() && base.back() == ' ') base.pop_back();
+        for (const char* device : kDevices) {
+            if (SameText(base, device)) return true;
+        }
+        if (base.size() == 4 && base[3] >= '1' && base[3] <= '9' &&
+            (SameText(base.substr(0, 3), "COM") || SameText(base.substr(0, 3), "LPT")))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 bool HasUnexpandedReference(const std::string& path) {

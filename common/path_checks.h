@@ -9,6 +9,9 @@
 bool IsPlainAbsolutePath(const std::string& path);
 // "X:\" or "X:" alone, or a bare "\\server\share\" (with or without the final backslash).
 bool IsDriveRoot(const std::string& path);
+// A level that names a device (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9), with or without an
+// extension: opening one does not open a file and can block.
+bool HasReservedDeviceName(const std::string& path);
 // A "%NAME%" reference that nobody expanded.
 bool HasUnexpandedReference(const std::string& path);
 // path lies strictly below folder (not the folder itself).

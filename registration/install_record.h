@@ -85,8 +85,13 @@ std::string FormatInstallRecord(const InstallRecord& record);
 // absolute, expanded, not a drive root, and inside the installation folder or a
 // recorded settings folder (folders may also be their parents; links and groups
 // are judged by the caller, who knows the shell's folders).
+// spelling, where given, turns each acceptable path into the form installFolder is in (long
+// names, one separator) before it is judged and kept, so that a record written through another
+// spelling of the same folder is still read as ours.
+using PathSpelling = std::string (*)(const std::string& path);
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused);
+                        InstallRecord* record, std::vector<RefusedEntry>* refused,
+                        PathSpelling spelling = nullptr);
 
 // The uninstaller's reading, in which a record cannot widen its own limits: a
 // settings-folder line counts only when it names the installation folder or
@@ -94,7 +99,7 @@ bool ParseInstallRecord(const std::string& text, const std::string& installFolde
 // it points nowhere). Any other is refused, and with it every entry that lies there.
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
                         const std::string& pointedSettingsFolder, InstallRecord* record,
-                        std::vector<RefusedEntry>* refused);
+                        std::vector<RefusedEntry>* refused, PathSpelling spelling = nullptr);
 
 // The record of a reinstall: every entry of earlier is kept, current adds to it.
 InstallRecord MergeInstallRecords(const InstallRecord& earlier, const InstallRecord& current);

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "common/path_checks.h"
@@ -71,9 +71,20 @@ bool ParseNumber(const std::string& field, int base, std::uint64_t* number) {
         bool hexLetter = base == 16 && c >= 'a' && c <= 'f';
         if (!digit && !hexLetter) return false;
     }
-    char* end = nullptr;
-    *number = std::strtoull(field.c_str(), &end, base);
-    return end != nullptr && *end == '\0';
+    // Our own conversion keeps the runtime's strtoull out of the programs; a number too large
+    // gives the largest value, as strtoull's does.
+    std::uint64_t value = 0;
+    for (char c : field) {
+        unsigned digit =
+            c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'a' + 10);
+        if (value > (UINT64_MAX - digit) / static_cast<unsigned>(base)) {
+            value = UINT64_MAX;
+            break;
+        }
+        value = value * static_cast<unsigned>(base) + digit;
+    }
+    *number = value;
+    return true;
 }
 
 // Why a path may not be used at all; nullptr when it is a plain, expanded, absolute path.
@@ -82,6 +93,7 @@ const char* PathFault(const std::string& path) {
     if (HasUnexpandedReference(path)) return "nicht aufgel\xF6ste Variable";
     if (IsDriveRoot(path)) return "Laufwerkswurzel";
     if (!IsPlainAbsolutePath(path)) return "kein vollst\xE4ndiger Pfad";
+    if (HasReservedDeviceName(path)) return "Ger\xE4tename";
     return nullptr;
 }
 
@@ -89,17 +101,19 @@ class RecordReader {
   public:
     // pointedSettingsFolder: nullptr to accept every well-formed settings folder.
     RecordReader(const std::string& installFolder, const std::string* pointedSettingsFolder,
-                 InstallRecord* record, std::vector<RefusedEntry>* refused)
+                 InstallRecord* record, std::vector<RefusedEntry>* refused, PathSpelling spelling)
         : m_installFolder(installFolder),
           m_pointedSettingsFolder(pointedSettingsFolder),
           m_record(record),
-          m_refused(refused) {}
+          m_refused(refused),
+          m_spelling(spelling) {}
 
     // Settings folders come first: they widen where the other entries may lie.
     void ReadSettingsFolder(const std::vector<std::string>& fields) {
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
         std::string folder = fields[1];
         if (const char* fault = PathFault(folder)) return Refuse(fault);
+        folder = Spelled(folder);
         if (folder.back() != '\\') folder += '\\';
         if (m_pointedSettingsFolder != nullptr && !IsSamePath(folder, m_installFolder) &&
             (m_pointedSettingsFolder->empty() || !IsSamePath(folder, *m_pointedSettingsFolder)))
@@ -118,8 +132,8 @@ class RecordReader {
             return AddRecordedPath(&m_record->createdKeys, fields[1]);
         }
         if (fields.size() != 2) return Refuse("unvollst\xE4ndiger Eintrag");
-        const std::string& path = fields[1];
-        if (const char* fault = PathFault(path)) return Refuse(fault);
+        if (const char* fault = PathFault(fields[1])) return Refuse(fault);
+        const std::string path = Spelled(fields[1]);
         if (kind == "folder") {
             if (!IsOwnFolder(path))
                 return Refuse(
@@ -162,6 +176,13 @@ class RecordReader {
   private:
     static constexpr const char* kSettingsFileName = "fqshow32.ini";
 
+    // A spelling that makes a plain path into anything else is not trusted.
+    std::string Spelled(const std::string& path) const {
+        if (m_spelling == nullptr) return path;
+        std::string spelled = m_spelling(path);
+        return PathFault(spelled) == nullptr ? spelled : path;
+    }
+
     static std::string WithFinalBackslash(const std::string& path) {
         return path.back() == '\\' ? path : path + '\\';
     }
@@ -190,8 +211,8 @@ class RecordReader {
         if (fields.size() != 4 || !ParseNumber(fields[1], 10, &file.size) ||
             fields[2].size() != 16 || !ParseNumber(fields[2], 16, &file.hash))
             return Refuse("unvollst\xE4ndiger Eintrag");
-        file.path = fields[3];
-        if (const char* fault = PathFault(file.path)) return Refuse(fault);
+        if (const char* fault = PathFault(fields[3])) return Refuse(fault);
+        file.path = Spelled(fields[3]);
         if (!IsBelowFolder(file.path, m_installFolder))
             return Refuse(
                 "au\xDF"
@@ -235,6 +256,7 @@ class RecordReader {
     const std::string* m_pointedSettingsFolder;
     InstallRecord* m_record;
     std::vector<RefusedEntry>* m_refused;
+    PathSpelling m_spelling;
     int m_lineNumber = 0;
     std::string m_line;
 };
@@ -255,13 +277,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 bool ReadRecordLines(const std::string& text, const std::string& installFolder,
                      const std::string* pointedSettingsFolder, InstallRecord* record,
-                     std::vector<RefusedEntry>* refused) {
+                     std::vector<RefusedEntry>* refused, PathSpelling spelling) {
     *record = InstallRecord{};
     refused->clear();
     std::vector<std::string> lines = SplitLines(text);
     if (lines.empty() || lines[0] != kRecordHeader) return false;
 
-    RecordReader reader(installFolder, pointedSettingsFolder, record, refused);
+    RecordReader reader(installFolder, pointedSettingsFolder, record, refused, spelling);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -285,12 +307,13 @@ bool ReadRecordLines(const std::string& text, const std::string& installFolder,
 }  // namespace
 
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
-                        InstallRecord* record, std::vector<RefusedEntry>* refused) {
-    return ReadRecordLines(text, installFolder, nullptr, record, refused);
+                        InstallRecord* record, std::vector<RefusedEntry>* refused,
+                        PathSpelling spelling) {
+    return ReadRecordLines(text, installFolder, nullptr, record, refused, spelling);
 }
 
 bool ParseInstallRecord(const std::string& text, const std::string& installFolder,
                         const std::string& pointedSettingsFolder, InstallRecord* record,
-                        std::vector<RefusedEntry>* refused) {
-    return ReadRecordLines(text, installFolder, &pointedSettingsFolder, record, refused);
+                        std::vector<RefusedEntry>* refused, PathSpelling spelling) {
+    return ReadRecordLines(text, installFolder, &pointedSettingsFolder, record, refused, spelling);
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "common/text_format.h"
+#include "common/text_format.h"
+#include "common/text_format.h"
 #include "registration/file_types.h"
 
 constexpr int kPathTextSize = 260;     // folder, viewer path and link targets, terminator included

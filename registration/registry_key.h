@@ -7,7 +7,7 @@ class RegistryKey {
   public:
     RegistryKey() = default;
     ~RegistryKey() { Close(); }
-    RegistryKey(RegistryKey&& other) noexcept : m_key(other.m_key) { other.m_key = nullptr; }
+    RegistryKey(RegistryKey&& other) noexcept;
     RegistryKey& operator=(RegistryKey&& other) noexcept;
     RegistryKey(const RegistryKey&) = delete;
     RegistryKey& operator=(const RegistryKey&) = delete;
@@ -32,7 +32,11 @@ class RegistryKey {
 
   private:
     HKEY m_key = nullptr;
+    char m_name[320] = "";  // "HKLM\\path", for the /log= trace of its writes
 };
+
+// Every write and deletion through these is traced (with the value that stood before and
+// the result code) when a /log= trace is open.
 
 // RegSetValueA: the default value of the key at path, creating every missing key on the way.
 LONG SetDefaultText(HKEY root, const char* path, const char* text);

@@ -10,6 +10,7 @@
 #include "common/bounded_text.h"
 #include "common/folder_chain.h"
 #include "common/path_text.h"
+#include "common/trace_log.h"
 #include "registration/registration_text.h"
 #include "registration/start_menu_group.h"
 #include "registration/windows_version.h"
@@ -66,7 +67,11 @@ int SaveLink(const char* linkPath, const LinkContents& contents) {
     link->SetPath(contents.target);
     if (contents.arguments != nullptr) link->SetArguments(contents.arguments);
     if (contents.description != nullptr) link->SetDescription(contents.description);
-    return SUCCEEDED(file->Save(widePath, TRUE)) ? 1 : 0;
+    HRESULT saved = file->Save(widePath, TRUE);
+    Trace("Verkn\xFCpfung %s -> %s %s: 0x%08lX", linkPath, contents.target,
+          contents.arguments != nullptr ? contents.arguments : "",
+          static_cast<unsigned long>(saved));
+    return SUCCEEDED(saved) ? 1 : 0;
 }
 
 // One link of the group; a target that does not fit is skipped like a failed save.

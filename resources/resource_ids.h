@@ -16,6 +16,9 @@
 #define IDS_NO_LIST_CHECKBOXES 12   // "Auf diesem System ... keine Dateitypen ..."
 #define IDS_SETUP_RUNNING 13        // "Warnung: Fotoquill Setup läuft bereits!"
 #define IDS_RECORD_NOT_WRITTEN 14   // "Warnung: Die Deinstallationsdaten ..."
+#define IDS_NO_ADMIN_RIGHTS 15      // "Für die Installation von Fotoquill sind Administratorrechte nötig. ..."
+#define IDS_COMMAND_LINE_HELP 16    // "Aufruf: fotoquill_setup.exe [Optionen] ..."
+#define IDS_TRACE_NOT_WRITTEN 17    // "Warnung: Die Protokolldatei (/log=) kann nicht geschrieben werden"
 
 #define IDI_SETUP 111       // icon group of the sheet and the executable
 #define IDB_BANNER 113      // picture at the top of three wizard pages

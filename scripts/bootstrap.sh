@@ -8,7 +8,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 # fonts-wine: Wine's own MS Sans Serif and Tahoma, so dialogs get the metrics they have on Windows.
 for p in cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686 \
-         wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick clang libclang-rt-14-dev; do
+         wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick clang libclang-rt-14-dev \
+         python3-yaml; do
   have_pkg "$p" || need+=("$p")
 done
 

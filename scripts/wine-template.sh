@@ -33,6 +33,10 @@ if [ -d /usr/share/wine/fonts ]; then
 fi
 wine reg add 'HKLM\Software\RegisteredApplications' /f </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f </dev/null >/dev/null 2>&1
+# Wine's shell writes this default the first time all known folders are listed (the
+# uninstaller does so); Windows never writes it, so the prefix has it from the start.
+wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion' /v Users /t REG_EXPAND_SZ \
+  /d '%SystemDrive%\Users' /f </dev/null >/dev/null 2>&1
 wineserver -w
 own_user_folders "$dir"
 touch "$dir/.ready"

@@ -6,7 +6,9 @@
 
 #include "common/bounded_text.h"
 
-bool HasSilentSwitch(const char* commandLine) { return std::strstr(commandLine, "/silent") != nullptr; }
+bool HasSilentSwitch(const char* commandLine) {
+    return std::strstr(commandLine, "/silent") != nullptr;
+}
 
 int CutOptionValue(const char* optionText, char* value, int nameLength, int limit) {
     int end = static_cast<int>(strnlen(optionText, static_cast<std::size_t>(limit)));
@@ -52,6 +54,14 @@ bool FindOptionValue(const char* copy, const char* name, char* value) {
     return true;
 }
 }  // namespace
+
+bool FindLogOption(const char* commandLine, char* value) {
+    char copy[kCommandLineCopySize];
+    CopyText(copy, commandLine);
+    if (!FindOptionValue(copy, "/log=", value)) return false;
+    UnquoteValue(value);
+    return true;
+}
 
 void ApplyCommandLineOptions(const char* commandLine, InstallOptions& options) {
     char copy[kCommandLineCopySize];

@@ -21,6 +21,11 @@ void UnquoteValue(char* value);
 // Reads the number at the start of a value like atoi, but clamps instead of overflowing.
 int ReadNumber(const char* value);
 
+// The raw "/log=" value (kOptionValueSize characters) by the other options' rules: found
+// in the first 519 characters, ending at the next "/", quotes and trailing blanks removed;
+// %VAR% references are left for the caller. False when the option is absent.
+bool FindLogOption(const char* commandLine, char* value);
+
 // Applies every option found in the first 519 characters of the command line on
 // top of the defaults already in options.
 void ApplyCommandLineOptions(const char* commandLine, InstallOptions& options);

@@ -8,21 +8,23 @@
 #include "common/bounded_text.h"
 #include "common/folder_chain.h"
 #include "common/install_log.h"
-#include "common/path_text.h"
+#include "common/trace_log.h"
 #include "common/payload_catalogue.h"
 #include "common/text_format.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_recording.h"
+#include "setup/install_trace.h"
 #include "setup/messages.h"
 #include "setup/payload_install.h"
 #include "setup/settings_file.h"
+#include "setup/target_folder.h"
 
 namespace {
 // COM for the whole install: each link the registration saves then finds it
 // ready instead of setting it up and tearing it down again.
 class InstallComScope {
-public:
+  public:
     InstallComScope() : m_initialized(SUCCEEDED(CoInitialize(nullptr))) {}
     ~InstallComScope() {
         if (m_initialized) CoUninitialize();
@@ -30,13 +32,13 @@ public:
     InstallComScope(const InstallComScope&) = delete;
     InstallComScope& operator=(const InstallComScope&) = delete;
 
-private:
+  private:
     bool m_initialized;
 };
 
 // The log line of a failure is "<first>: <second>"; the message box shows only the message.
-void ReportProblem(const InstallOptions& options, int messageId, const char* first, const char* second,
-                   const char* caption) {
+void ReportProblem(const InstallOptions& options, int messageId, const char* first,
+                   const char* second, const char* caption) {
     char message[kMessageTextSize];
     LoadMessage(messageId, message);
     if (!options.silent) {
@@ -54,50 +56,61 @@ int ConfirmAssociations(const InstallOptions& options, const char* caption) {
     if (!options.anyAssociation || options.silent) return 1;
     char question[kMessageTextSize];
     LoadMessage(IDS_ASSOCIATION_QUESTION, question);
-    int answer = MessageBoxA(GetActiveWindow(), question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    int answer = MessageBoxA(GetActiveWindow(), question, caption,
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     return answer == IDNO ? 0 : 1;
 }
 }  // namespace
 
-InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
+InstallOutcome RunInstallWithOutcome(const InstallOptions& typed) {
     char caption[kMessageTextSize];
     LoadMessage(IDS_CAPTION, caption);
-    char folder[kFolderTextSize];
-    CopyText(folder, options.targetFolder);
-
-    if (folder[0] == '\0') {
-        ReportProblem(options, IDS_INVALID_FOLDER, nullptr, folder, caption);
+    TraceInstallOptions(typed);
+    if (typed.targetFolder[0] == '\0') {
+        Trace("Entscheidung: kein Zielordner");
+        ReportProblem(typed, IDS_INVALID_FOLDER, nullptr, typed.targetFolder, caption);
         return InstallOutcome::InvalidTargetFolder;
     }
+    // Every step uses the folder in one spelling, so that files, record and keys name one place.
     // A folder too long for the deepest payload path is refused before anything is written.
     char completed[kFolderTextSize];
-    CopyText(completed, folder);
-    TrimSpaces(completed);
-    EnsureTrailingBackslash(completed);
-    if (std::strlen(completed) > static_cast<std::size_t>(kMaxTargetFolderLength)) {
-        ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
+    bool fits = CanonicalFolder(typed.targetFolder, completed);
+    Trace("Entscheidung: Zielordner %s", completed);
+    if (!fits || std::strlen(completed) > static_cast<std::size_t>(kMaxTargetFolderLength)) {
+        Trace("Zielordner zu lang (mehr als %d Zeichen)", kMaxTargetFolderLength);
+        ReportProblem(typed, IDS_CANNOT_CREATE_FOLDER, nullptr, completed, caption);
         return InstallOutcome::FolderNotCreated;
     }
+    InstallOptions options = typed;
+    CopyText(options.targetFolder, completed);
+    char folder[kFolderTextSize];
+    CopyText(folder, completed);
     // The record learns what existed before each step that creates something.
     InstallRecording recording(completed);
     recording.NoteMissingFolders();
     if (!CreateFolderChain(folder)) {
+        Trace("Zielordner kann nicht erstellt werden (Fehler %lu)", GetLastError());
         ReportProblem(options, IDS_CANNOT_CREATE_FOLDER, nullptr, folder, caption);
         return InstallOutcome::FolderNotCreated;
     }
     recording.NoteMissingPayloadFolders();
     int written = ExtractPayload(folder);
+    TracePayloadFiles(completed);
+    Trace("%d von %d Dateien geschrieben", written, kPayloadStepCount);
     recording.NotePayloadFiles();
     if (written != kPayloadStepCount) {
         // What was written is recorded all the same, so the uninstaller can take it away. The
         // failed install is the one problem reported; a record that fails with it adds nothing.
-        recording.Write();
+        Trace("Deinstallationsdaten: %s", recording.Write() ? "geschrieben" : "nicht geschrieben");
         ReportProblem(options, IDS_INSTALL_FAILED, folder, nullptr, caption);
         return InstallOutcome::PayloadIncomplete;
     }
     recording.NoteSettings(options);
     WriteFirstRunSettings(options);
+    TraceSettings(options);
     int associationsConfirmed = ConfirmAssociations(options, caption);
+    if (options.anyAssociation)
+        Trace("Zuordnungen %s", associationsConfirmed ? "best\xE4tigt" : "abgelehnt");
     // What stood before must be on disk before the registration changes any of it.
     recording.NotePreviousValues(options, associationsConfirmed);
     int recorded = recording.Write();
@@ -107,7 +120,10 @@ InstallOutcome RunInstallWithOutcome(const InstallOptions& options) {
                     options.startMenuGroup, options.desktopShortcut, options.thumbnailsShortcut,
                     options.allUsers, options.associations, options.associateForAllUsers);
     recording.NoteLinks(options);
-    if (!recording.Write() || !recorded) ReportRecordNotWritten(options.silent);
+    bool completedRecord = recording.Write() != 0;
+    Trace("Deinstallationsdaten: %s",
+          completedRecord && recorded ? "geschrieben" : "nicht geschrieben");
+    if (!completedRecord || !recorded) ReportRecordNotWritten(options.silent);
     return InstallOutcome::Installed;
 }
 

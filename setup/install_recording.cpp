@@ -10,6 +10,7 @@
 #include "common/bounded_text.h"
 #include "common/content_hash.h"
 #include "common/install_log.h"
+#include "common/path_canonical.h"
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
@@ -113,6 +114,19 @@ void NoteNoOpenWith(InstallRecord* record, const std::string& userSid) {
 
 InstallRecording::InstallRecording(const char* completedFolder) {
     CopyText(m_folder, completedFolder);
+    char path[kFolderTextSize];
+    if (!CopyText(path, m_folder) || !AppendText(path, kInstallRecordName)) return;
+    // Only a record that is not there is no record; one that cannot be read still holds what
+    // stood before the first install, and must not be replaced by what we know.
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;
+    }
+    std::string text;
+    std::vector<RefusedEntry> refused;
+    bool read = ReadWholeFile(path, kMaxRecordSize, &text) &&
+                ParseInstallRecord(text, m_folder, &m_earlier, &refused, CanonicalPath);
+    m_earlierState = read ? Earlier::Read : Earlier::Unreadable;
 }
 
 void InstallRecording::NoteMissingLevels(const char* folder) {
@@ -171,8 +185,6 @@ void InstallRecording::NoteSettings(const InstallOptions& options) {
     if (options.iniFolder[0] == '\0') return;
     char folder[kFolderTextSize];
     if (!ExpandSettingsFolder(options.iniFolder, folder)) return;
-    TrimSpaces(folder);
-    EnsureTrailingBackslash(folder);
     NoteMissingLevels(folder);
     AddRecordedPath(&m_record.settingsFolders, folder);
     if (AppendText(folder, kSettingsFileName)) AddRecordedPath(&m_record.settingsFiles, folder);
@@ -232,15 +244,9 @@ int InstallRecording::Write() const {
     if (!CopyText(path, m_folder) || !AppendText(path, kInstallRecordName) ||
         !ScratchPathBeside(path, scratch))
         return 0;
-    InstallRecord record = m_record;
-    std::string earlierText;
-    InstallRecord earlier;
-    std::vector<RefusedEntry> refused;
-    // An unreadable earlier record is replaced: its entries cannot be trusted anyway.
-    if (ReadWholeFile(path, kMaxRecordSize, &earlierText) &&
-        ParseInstallRecord(earlierText, m_folder, &earlier, &refused)) {
-        record = MergeInstallRecords(earlier, m_record);
-    }
+    if (m_earlierState == Earlier::Unreadable) return 0;
+    InstallRecord record =
+        m_earlierState == Earlier::Read ? MergeInstallRecords(m_earlier, m_record) : m_record;
     std::string text = FormatInstallRecord(record);
     HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -9,7 +9,7 @@
 #include "common/scratch_file.h"
 #include "setup/icon_library_rule.h"
 #include "setup/install_options.h"
-#include "setup/safe_dll_search.h"
+#include "common/safe_dll_search.h"
 
 namespace {
 struct FileCloser {

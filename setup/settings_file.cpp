@@ -10,6 +10,7 @@
 #include "common/folder_chain.h"
 #include "common/path_text.h"
 #include "setup/settings_scratch_copy.h"
+#include "setup/target_folder.h"
 #include "setup/skin_choice.h"
 
 namespace {
@@ -66,11 +67,14 @@ bool PrepareSettingsFolder(const char* iniFolder, char* folder) {
 bool ExpandSettingsFolder(const char* iniFolder, char* folder) {
     // An expansion that is empty or too long would put the settings somewhere the
     // viewer does not look; the settings then stay in the target folder.
-    if (!ExpandEnvironmentReferences(iniFolder, LookUpEnvironment, folder, kFolderTextSize)) return false;
-    char trimmed[kFolderTextSize];
-    CopyText(trimmed, folder);
-    TrimSpaces(trimmed);
-    return trimmed[0] != '\0';
+    // So would a relative one (an undefined %APPDATA% on 95/98/Me and NT 4 leaves "\Fotoquill").
+    char expanded[kFolderTextSize];
+    if (!ExpandEnvironmentReferences(iniFolder, LookUpEnvironment, expanded, kFolderTextSize))
+        return false;
+    TrimSpaces(expanded);
+    bool drive = expanded[0] != '\0' && expanded[1] == ':' && expanded[2] == '\\';
+    bool share = expanded[0] == '\\' && expanded[1] == '\\' && expanded[2] != '\0';
+    return (drive || share) && CanonicalFolder(expanded, folder);
 }
 
 void WriteFirstRunSettings(const InstallOptions& options) {

@@ -8,5 +8,6 @@
 void WriteFirstRunSettings(const InstallOptions& options);
 
 // The separate settings folder that options.iniFolder names, expanded as the
-// settings are written (folder: 260 characters); false when none is usable.
+// settings are written, in canonical form with a final backslash (folder: 260
+// characters); false when none is usable: empty, too long or not absolute.
 bool ExpandSettingsFolder(const char* iniFolder, char* folder);

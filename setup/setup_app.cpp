@@ -1,9 +1,14 @@
 #include "setup/setup_app.h"
 
+#include "common/help_switch.h"
 #include "common/left_copy_folders.h"
+#include "common/safe_dll_search.h"
+#include "common/trace_log.h"
+#include "registration/machine_rights.h"
 #include "resources/resource_ids.h"
+#include "setup/administrator_messages.h"
 #include "setup/command_line.h"
-#include "setup/safe_dll_search.h"
+#include "setup/trace_start.h"
 #include "setup/unattended_install.h"
 #include "wizard/title_font.h"
 #include "wizard/wiz_property_page.h"
@@ -41,11 +46,25 @@ void SetupApp::RunWizard() {
 
 BOOL SetupApp::InitInstance() {
     RestrictDllSearchToSystem();
-    RemoveLeftCopyFolders();
     const char* commandLine = GetCommandLineA();
+    // The help is all a person asked for: nothing is written before or after it.
+    if (AsksForHelp(commandLine)) {
+        ShowCommandLineHelp();
+        return FALSE;
+    }
+    RemoveLeftCopyFolders();
+    StartSetupTrace(commandLine);
     if (HasSilentSwitch(commandLine)) {
+        Trace("Unbeaufsichtigte Installation");
         m_exitStatus = static_cast<int>(RunUnattendedInstall(commandLine));
+    } else if (!CanWriteMachineKeys()) {
+        Trace(
+            "Keine Administratorrechte: die Schl\xFCssel unter HKEY_LOCAL_MACHINE sind nicht "
+            "schreibbar");
+        ShowNoAdminRightsMessage();
+        m_exitStatus = static_cast<int>(ExitStatus::NoAdminRights);
     } else {
+        Trace("Assistent");
         // Only the road with windows needs the common controls.
         Enable3dControls();
         RunWizard();
@@ -53,4 +72,8 @@ BOOL SetupApp::InitInstance() {
     return FALSE;
 }
 
-int SetupApp::ExitInstance() { return m_exitStatus; }
+int SetupApp::ExitInstance() {
+    Trace("Ende: Status %d", m_exitStatus);
+    CloseTrace();
+    return m_exitStatus;
+}

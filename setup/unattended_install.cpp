@@ -4,7 +4,9 @@
 
 #include "common/install_lock.h"
 #include "common/install_log.h"
+#include "common/trace_log.h"
 #include "common/viewer_window.h"
+#include "registration/machine_rights.h"
 #include "resources/resource_ids.h"
 #include "setup/command_line.h"
 #include "setup/install_driver.h"
@@ -20,13 +22,23 @@ void LogMessage(int id) {
 }  // namespace
 
 ExitStatus RunUnattendedInstall(const char* commandLine) {
+    // Without these rights the registration would fail key by key and the run still end 0.
+    if (!CanWriteMachineKeys()) {
+        Trace(
+            "Keine Administratorrechte: die Schl\xFCssel unter HKEY_LOCAL_MACHINE sind nicht "
+            "schreibbar");
+        LogMessage(IDS_NO_ADMIN_RIGHTS);
+        return ExitStatus::NoAdminRights;
+    }
     // Held to the end of the run: a second install would move its files over ours.
     InstallLock lock;
     if (!lock.Acquire()) {
+        Trace("Eine andere Installation h\xE4lt die Sperre");
         LogMessage(IDS_SETUP_RUNNING);
         return ExitStatus::SetupRunning;
     }
     if (FindViewerWindow() != nullptr) {
+        Trace("Ein Fenster von Fotoquill ist offen");
         LogMessage(IDS_VIEWER_RUNNING);
         return ExitStatus::ViewerRunning;
     }

@@ -8,9 +8,11 @@
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
 #include "common/sha256.h"
+#include "common/trace_log.h"
 #include "registration/install_record_file.h"
 #include "registration/shortcuts.h"
 #include "uninstall/release_payload.h"
+#include "uninstall/junction_check.h"
 #include "uninstall/removal_rules.h"
 
 namespace {
@@ -72,14 +74,16 @@ bool IsSameSubpath(const char* first, const std::string& second) {
     return lstrcmpiA(first, second.c_str()) == 0;
 }
 
-// A file of this release's payload, byte for byte; a file we cannot read is not proven ours.
-bool IsReleasePayload(const std::string& path, const std::string& subpath) {
+enum class PayloadMatch { Ours, Foreign, Unreadable };
+
+// A file of this release's payload, byte for byte. One we cannot read now is neither.
+PayloadMatch MatchReleasePayload(const std::string& path, const std::string& subpath) {
     for (int i = 0; i < kReleasePayloadCount; ++i) {
         const ReleasePayloadFile& known = kReleasePayload[i];
         if (!IsSameSubpath(known.subpath, subpath)) continue;
         HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
+        if (file == INVALID_HANDLE_VALUE) return PayloadMatch::Unreadable;
         Sha256 digest;
         std::uint64_t size = 0;
         char buffer[16384];
@@ -90,9 +94,11 @@ bool IsReleasePayload(const std::string& path, const std::string& subpath) {
             size += read;
         }
         CloseHandle(file);
-        return ok && size == known.size && digest.HexDigest() == known.sha256;
+        if (!ok) return PayloadMatch::Unreadable;
+        return size == known.size && digest.HexDigest() == known.sha256 ? PayloadMatch::Ours
+                                                                        : PayloadMatch::Foreign;
     }
-    return false;
+    return PayloadMatch::Foreign;
 }
 
 // Without a record a payload name proves nothing: only this release's bytes under it do.
@@ -101,11 +107,17 @@ void RemovePayloadByName(const RemovalContext& context) {
         if (step.step == 2) continue;  // the uninstaller itself
         std::string path = PayloadPath(context.installFolder, step);
         if (!Exists(path) || !MayTouch(path, context)) continue;
-        std::string subpath = path.substr(context.installFolder.size());
-        if (IsReleasePayload(path, subpath))
-            DeleteFileReported(path, context.report);
-        else
-            context.report->Kept(path, "nicht die Datei dieser Version");
+        switch (MatchReleasePayload(path, path.substr(context.installFolder.size()))) {
+            case PayloadMatch::Ours:
+                DeleteFileReported(path, context.report);
+                break;
+            case PayloadMatch::Foreign:
+                context.report->Kept(path, "nicht die Datei dieser Version");
+                break;
+            case PayloadMatch::Unreadable:
+                context.report->Retry(path, "nicht lesbar");
+                break;
+        }
     }
 }
 
@@ -174,53 +186,6 @@ bool HoldsRetryItem(const std::string& folder, const RemovalContext& context) {
 }
 }  // namespace
 
-std::vector<std::string> ShellFolders() {
-    static const int kFolders[] = {
-        CSIDL_WINDOWS,
-        CSIDL_SYSTEM,
-        CSIDL_PROGRAM_FILES,
-        CSIDL_PROGRAM_FILES_COMMON,
-        CSIDL_PROFILE,
-        CSIDL_DESKTOPDIRECTORY,
-        CSIDL_COMMON_DESKTOPDIRECTORY,
-        CSIDL_PERSONAL,
-        CSIDL_COMMON_DOCUMENTS,
-        CSIDL_MYPICTURES,
-        CSIDL_APPDATA,
-        CSIDL_LOCAL_APPDATA,
-        CSIDL_COMMON_APPDATA,
-        CSIDL_PROGRAMS,
-        CSIDL_COMMON_PROGRAMS,
-        CSIDL_STARTMENU,
-        CSIDL_COMMON_STARTMENU,
-        CSIDL_STARTUP,
-        CSIDL_FONTS,
-    };
-    std::vector<std::string> folders;
-    for (int id : kFolders) {
-        char path[kFolderTextSize];
-        GetSpecialFolder(id, path);
-        if (path[0] != '\0') folders.push_back(path);
-    }
-    char temp[kFolderTextSize];
-    DWORD length = GetTempPathA(sizeof temp, temp);
-    if (length > 0 && length < sizeof temp) folders.push_back(temp);
-    return folders;
-}
-
-bool IsReachedThroughJunction(const std::string& path) {
-    std::size_t cut = path.find('\\', path.compare(0, 2, "\\\\") == 0 ? 2 : 0);
-    while (cut != std::string::npos) {
-        cut = path.find('\\', cut + 1);
-        std::string level = path.substr(0, cut);
-        if (level.empty() || level.back() == '\\') continue;
-        DWORD attributes = GetFileAttributesA(level.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            return true;
-    }
-    return false;
-}
-
 bool AnyPayloadFileIn(const std::string& installFolder) {
     for (const PayloadStep& step : kPayloadCatalogue) {
         if (step.step != 2 && Exists(PayloadPath(installFolder, step))) return true;
@@ -237,6 +202,7 @@ bool IsGone(const std::string& path) {
 bool DeleteFileReported(const std::string& path, UninstallReport* report) {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path.c_str())) {
+        Trace("Datei gel\xF6scht: %s", path.c_str());
         report->Removed();
         return true;
     }
@@ -310,6 +276,7 @@ void RemoveEmptyFolders(const RemovalContext& context) {
             continue;
         }
         if (RemoveDirectoryA(folder.c_str())) {
+            Trace("Ordner entfernt: %s", folder.c_str());
             context.report->Removed();
         } else if (HoldsKeptSettings(folder, context)) {
             context.report->Note("Ordner bleibt mit den Einstellungen: " + folder);

@@ -8,12 +8,6 @@
 
 constexpr const char* kUninstallerName = "fq_uninstall.exe";
 
-// The shell's folders (Windows, Program Files, the profile, Desktop, Documents, ...).
-std::vector<std::string> ShellFolders();
-
-// True when a level of path, from below the drive down, is a junction or another reparse point.
-bool IsReachedThroughJunction(const std::string& path);
-
 // Only "not found" means gone: a file that may not be looked at is still there.
 bool IsGone(const std::string& path);
 

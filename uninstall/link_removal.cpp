@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/path_canonical.h"
 #include "common/path_checks.h"
 #include "common/path_text.h"
 #include "registration/shortcuts.h"
 #include "registration/start_menu_group.h"
 #include "uninstall/file_removal.h"
+#include "uninstall/junction_check.h"
 
 namespace {
 const char* const kDesktopLinkNames[] = {"Fotoquill.lnk", "Fotoquill Thumbnails.lnk"};
@@ -26,12 +28,12 @@ LinkFolders FindLinkFolders() {
     for (int id : {CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY}) {
         char path[kFolderTextSize];
         GetSpecialFolder(id, path);
-        folders.desktops.push_back(path);
+        folders.desktops.push_back(CanonicalPath(path));
     }
     for (int id : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) {
         char path[kFolderTextSize];
         GetSpecialFolder(id, path);
-        folders.groups.push_back(std::string(path) + kGroupFolderName + "\\");
+        folders.groups.push_back(CanonicalPath(path) + kGroupFolderName + "\\");
     }
     return folders;
 }
@@ -102,7 +104,7 @@ void RemoveLinks(const RemovalContext& context) {
                                  "ber eine Junction erreicht");
             continue;
         }
-        if (IsBelowFolder(LinkTarget(link), context.installFolder)) {
+        if (IsBelowFolder(CanonicalPath(LinkTarget(link)), context.installFolder)) {
             DeleteFileReported(link, context.report);
         } else {
             // Not ours any more (or never): it stays, and a recorded one is reported.

@@ -72,6 +72,8 @@ UninstallArguments ParseUninstallArguments(const char* commandLine) {
             arguments.silent = true;
         else if (SameNoCase(word, "/removesettings"))
             arguments.removeSettings = true;
+        else if (word.size() > 5 && SameNoCase(word.substr(0, 5), "/log="))
+            arguments.logFile = word.substr(5);
         else if (word.size() > 9 && SameNoCase(word.substr(0, 9), "/handoff="))
             handoff = ReadHandles(word.substr(9), &arguments);
         else if (word.size() > 7 && SameNoCase(word.substr(0, 7), "/token="))
@@ -96,6 +98,7 @@ std::string CopyCommandLine(const std::string& program, const UninstallArguments
     std::string line = "\"" + program + "\"";
     if (arguments.silent) line += " /silent";
     if (arguments.removeSettings) line += " /removesettings";
+    if (!arguments.logFile.empty()) line += " \"/log=" + arguments.logFile + "\"";
     char handoff[48];
     FormatText(handoff, sizeof handoff, " /handoff=%lX,%lX,%lX",
                static_cast<unsigned long>(arguments.pipeHandle),

@@ -11,6 +11,9 @@ constexpr std::size_t kHandOverTokenLength = 32;
 struct UninstallArguments {
     bool silent = false;
     bool removeSettings = false;
+    // "/log=FILE", one word (quoted when FILE holds blanks): where the trace goes. The
+    // original makes it a full path before it hands it to the copy.
+    std::string logFile;
     // Set only when the line carries a whole hand-over: "/handoff=<pipe>,<process>,<token
     // pipe>" (hexadecimal handle values), "/token=" with kHandOverTokenLength hexadecimal
     // digits and "/folder=" with the quoted installation folder as the last argument. Anyone

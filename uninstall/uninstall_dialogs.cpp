@@ -31,7 +31,7 @@ INT_PTR CALLBACK ConfirmProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 std::string LoadUninstallText(int id) {
-    char text[1024];
+    char text[4096];  // the help is the longest text; the string table allows 4096
     if (LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text) <= 0)
         return "";
     return text;

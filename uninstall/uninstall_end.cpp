@@ -5,6 +5,7 @@
 #include "common/path_checks.h"
 #include "registration/install_record.h"
 #include "uninstall/file_removal.h"
+#include "uninstall/junction_check.h"
 #include "uninstall/registry_removal.h"
 
 namespace {

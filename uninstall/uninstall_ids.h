@@ -20,3 +20,6 @@
 #define IDS_RUN_AGAIN 213           // "Starten Sie die Deinstallation erneut ..."
 #define IDS_RECORD_UNREADABLE 214   // "Die Installationsdaten ... können nicht gelesen werden ..."
 #define IDS_VIEWER_REFUSAL 215      // the log's entry for a running viewer
+#define IDS_NO_ADMIN_RIGHTS 216     // "Zum Entfernen ... Administratorrechte nötig. ..."
+#define IDS_UNINSTALL_HELP 217      // "Aufruf: fq_uninstall.exe [Schalter] ..."
+#define IDS_TRACE_NOT_WRITTEN 218   // "Warnung: Die Protokolldatei (/log=) ..."

@@ -6,8 +6,10 @@
 #include "common/install_log.h"
 #include "common/path_text.h"
 #include "common/text_format.h"
+#include "common/trace_log.h"
 
 void UninstallReport::Kept(const std::string& item, const char* reason) {
+    Trace("Bleibt: %s (%s)", item.c_str(), reason);
     m_kept.push_back(item + " (" + reason + ")");
 }
 
@@ -25,6 +27,7 @@ void UninstallReport::AtRestart(const std::string& item) {
 }
 
 void UninstallReport::Note(const std::string& text) {
+    Trace("Hinweis: %s", text.c_str());
     m_notes.push_back(text);
 }
 

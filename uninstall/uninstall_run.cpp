@@ -5,13 +5,16 @@
 
 #include <vector>
 
+#include "common/path_canonical.h"
 #include "common/path_checks.h"
 #include "common/text_format.h"
 #include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
+#include "uninstall/junction_check.h"
 #include "uninstall/record_rewrite.h"
+#include "uninstall/shell_folders.h"
 #include "uninstall/registry_removal.h"
 #include "uninstall/settings_pointer.h"
 #include "uninstall/uninstall_dialogs.h"
@@ -50,8 +53,10 @@ std::string LineNumberText(int number) {
 Uninstallation::Uninstallation(const UninstallArguments& arguments,
                                const std::string& installFolder, bool inPlace)
     : m_arguments(arguments), m_inPlace(inPlace) {
-    m_context.installFolder = installFolder;
-    if (!installFolder.empty() && installFolder.back() != '\\') m_context.installFolder += '\\';
+    // Compared in one form with the record and the registration, whatever spelling started us.
+    m_context.installFolder = CanonicalPath(installFolder);
+    if (!m_context.installFolder.empty() && m_context.installFolder.back() != '\\')
+        m_context.installFolder += '\\';
     m_context.removeSettings = arguments.removeSettings;
     m_context.report = &m_report;
 }
@@ -70,10 +75,11 @@ Uninstallation::RecordState Uninstallation::ReadRecord() {
     if (IsGone(path)) return RecordState::Missing;
     std::string text;
     std::vector<RefusedEntry> refused;
+    std::string pointed = PointedSettingsFolder(m_context.installFolder);
+    if (!pointed.empty()) pointed = CanonicalPath(pointed);
     if (!ReadWholeFile(path.c_str(), kMaxRecordSize, &text) ||
-        !ParseInstallRecord(text, m_context.installFolder,
-                            PointedSettingsFolder(m_context.installFolder), &m_context.record,
-                            &refused)) {
+        !ParseInstallRecord(text, m_context.installFolder, pointed, &m_context.record, &refused,
+                            CanonicalPath)) {
         m_context.record = InstallRecord{};
         return RecordState::Unreadable;
     }
@@ -100,7 +106,8 @@ UninstallStatus Uninstallation::Run() {
         return UninstallStatus::ItemsKept;
     }
     std::string registered = RegisteredInstallFolder();
-    bool registeredHere = !registered.empty() && IsSamePath(registered, m_context.installFolder);
+    bool registeredHere =
+        !registered.empty() && IsSamePath(CanonicalPath(registered), m_context.installFolder);
     if (!IsPlainAbsolutePath(m_context.installFolder) ||
         (!m_context.haveRecord && !registeredHere && !AnyPayloadFileIn(m_context.installFolder))) {
         AppendUninstallLog(LoadUninstallText(IDS_NOT_INSTALLED) + " " + m_context.installFolder);

@@ -7,6 +7,7 @@
 #include "common/path_text.h"
 #include "framework/string_class.h"
 #include "resources/resource_ids.h"
+#include "setup/target_folder.h"
 #include "wizard/viewer_start_path.h"
 #include "wizard/wiz_property_page.h"
 #include "wizard/wiz_property_sheet.h"
@@ -35,8 +36,11 @@ void RunFinishActions(CWizPropertySheet& sheet) {
     if (finish.IsDlgButtonChecked(IDC_START_VIEWER) != BST_CHECKED) return;
     char folder[kFolderTextSize] = "";
     sheet.GetWizPage(kWelcomePage)->GetDlgItemText(IDC_TARGET_FOLDER, folder, kFolderTextSize);
+    // The viewer starts from the folder in the form the install used, not as it was typed.
+    char installed[kFolderTextSize];
+    if (!CanonicalFolder(folder, installed)) return;
     char viewer[kFolderTextSize];
-    if (!ComposeViewerStartPath(folder, viewer)) return;
+    if (!ComposeViewerStartPath(installed, viewer)) return;
     ShellExecuteA(GetActiveWindow(), "open", viewer, "", nullptr, SW_SHOW);
     Sleep(50);
     sheet.BringViewerToFront();

@@ -4,6 +4,7 @@
 #include "common/install_lock.h"
 #include "common/path_text.h"
 #include "common/text_format.h"
+#include "common/trace_log.h"
 #include "common/viewer_window.h"
 #include "framework/dialog.h"
 #include "framework/string_class.h"
@@ -11,6 +12,7 @@
 #include "resources/resource_ids.h"
 #include "setup/install_driver.h"
 #include "setup/install_options.h"
+#include "setup/settings_file.h"
 #include "wizard/associations_page.h"
 #include "wizard/wiz_property_page.h"
 #include "wizard/wiz_property_sheet.h"
@@ -18,6 +20,7 @@
 
 namespace {
 const int kWizardButtons[] = {ID_WIZBACK, ID_WIZNEXT, IDCANCEL};
+const char kAppDataSettingsFolder[] = "%APPDATA%\\Fotoquill";
 
 void ReadTrimmedTargetFolder(CWizPropertySheet& sheet, char* folder) {
     folder[0] = '\0';
@@ -40,7 +43,7 @@ void FillInstallOptions(CWizPropertyPage& page, InstallOptions& options) {
     ReadChosenFileTypes(sheet.m_hAssocList, options);
     // The reference stays unexpanded: the install driver expands it and keeps it in the settings.
     if (page.IsDlgButtonChecked(IDC_INI_APPDATA_FOLDER) == BST_CHECKED) {
-        CopyText(options.iniFolder, "%APPDATA%\\Fotoquill");
+        CopyText(options.iniFolder, kAppDataSettingsFolder);
     }
     options.silent = 0;
 }
@@ -60,7 +63,13 @@ void EnterReadyPage(CWizPropertyPage& page) {
     char summary[sizeof label + kFolderTextSize + 2];
     FormatText(summary, sizeof summary, "%s: %s", label, folder);
     page.SetDlgItemText(IDC_READY_SUMMARY, summary);
-    int settingsChoice = IsVistaOrLater() ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
+    // Where %APPDATA% is not defined (95/98/Me, NT 4) the choice would put the settings at the
+    // root of the current drive: it is not offered.
+    char appData[kFolderTextSize];
+    bool appDataUsable = ExpandSettingsFolder(kAppDataSettingsFolder, appData);
+    page.GetDlgItem(IDC_INI_APPDATA_FOLDER)->EnableWindow(appDataUsable);
+    int settingsChoice =
+        IsVistaOrLater() && appDataUsable ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
     CheckRadioButton(page.m_hWnd, IDC_INI_PROGRAM_FOLDER, IDC_INI_APPDATA_FOLDER, settingsChoice);
 }
 
@@ -76,12 +85,14 @@ LRESULT StartInstallFromReadyPage(CWizPropertyPage& page) {
     CWizPropertySheet& sheet = *page.m_sheet;
     // Checks that refuse to start the install come first; each leaves the page as it was.
     if (FindViewerWindow() != nullptr) {
+        Trace("Ein Fenster von Fotoquill ist offen: keine Installation");
         ShowWizardMessage(sheet.m_hWnd, IDS_VIEWER_RUNNING, MB_ICONEXCLAMATION | MB_OK);
         return -1;
     }
     // Held until RunInstall returns; an open wizard that is not installing blocks nobody.
     InstallLock lock;
     if (!lock.Acquire()) {
+        Trace("Eine andere Installation h\xE4lt die Sperre: keine Installation");
         ShowWizardMessage(sheet.m_hWnd, IDS_SETUP_RUNNING, MB_ICONEXCLAMATION | MB_OK);
         return -1;
     }

@@ -153,3 +153,36 @@ TEST(CommandLineOptions, OnlyTheFirst519CharactersCount) {
     EXPECT_EQ(Parse(far).desktopShortcut, 0);
 }
 }  // namespace
+
+namespace {
+TEST(LogOption, FollowsTheOtherOptionsRules) {
+    struct Case {
+        std::string line;
+        bool found;
+        std::string value;
+    } cases[] = {
+        {"setup.exe /silent /log=C:\\logs\\fq.log /assoc=1", true, "C:\\logs\\fq.log"},
+        {"setup.exe /log=\"C:\\Deploy Logs\\fq.log\" /silent", true, "C:\\Deploy Logs\\fq.log"},
+        // Expansion is the caller's; the value ends at the next slash.
+        {"setup.exe /log=%TEMP%\\fq.log", true, "%TEMP%\\fq.log"},
+        {"setup.exe /log=C:/x.log", true, "C:"},
+        {"setup.exe /silent", false, ""},
+        // Only the first 519 characters count.
+        {"setup.exe " + std::string(520, 'x') + " /log=C:\\fq.log", false, ""},
+    };
+    for (const Case& c : cases) {
+        char value[kOptionValueSize] = "unchanged";
+        EXPECT_EQ(FindLogOption(c.line.c_str(), value), c.found) << c.line;
+        if (c.found) EXPECT_EQ(std::string(value), c.value) << c.line;
+    }
+    // A deployment tool's long log path fits beside the other options.
+    std::string longPath = "C:\\ProgramData\\Deploy\\" + std::string(150, 'l') + ".log";
+    std::string line =
+        "\"C:\\Windows\\Temp\\fotoquill_setup.exe\" /silent "
+        "/folder=\"C:\\Program Files\\Fotoquill\" /log=\"" +
+        longPath + "\"";
+    char value[kOptionValueSize];
+    ASSERT_TRUE(FindLogOption(line.c_str(), value));
+    EXPECT_EQ(std::string(value), longPath);
+}
+}  // namespace

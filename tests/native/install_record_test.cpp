@@ -51,6 +51,20 @@ TEST(InstallRecord, WrittenRecordReadsBackWhole) {
     EXPECT_EQ(read.files[1].hash, 0xffffffffffffffffULL);
 }
 
+// A size beyond 64 bits reads as the largest value, as the C library's conversion gave it.
+TEST(InstallRecord, NumbersAsTheCLibraryReadThem) {
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(
+        Record("file\t99999999999999999999\tfedcba9876543210\t" + kFolder + "a.dll\r\n" +
+               "file\t18446744073709551615\tfedcba9876543210\t" + kFolder + "b.dll\r\n"),
+        kFolder, &read, &refused));
+    ASSERT_EQ(read.files.size(), 2u) << (refused.empty() ? "" : refused[0].reason);
+    EXPECT_EQ(read.files[0].size, 0xffffffffffffffffULL);
+    EXPECT_EQ(read.files[1].size, 0xffffffffffffffffULL);
+    EXPECT_EQ(read.files[1].hash, 0xfedcba9876543210ULL);
+}
+
 TEST(InstallRecord, NoHeaderIsNoRecord) {
     InstallRecord read;
     std::vector<RefusedEntry> refused;
@@ -82,6 +96,9 @@ TEST(InstallRecord, HostileLinesAreRefusedOneByOne) {
         {"file\t1\t0000000000000000\tC:\\Windows\\win.ini", "outside"},
         {"file\t1\t0000000000000000\tC:\\Programme\\Foto quill2\\a.dll", "sibling with same start"},
         {"file\t1\t0000000000000000\t" + kFolder, "the folder itself as a file"},
+        {"file\t1\t0000000000000000\t" + sub + "CON", "device name"},
+        {"file\t1\t0000000000000000\t" + kFolder + "Help\\nul.chm", "device name with extension"},
+        {"settings\t" + kFolder + "LPT1\\fqshow32.ini", "device name as a level"},
         {"file\t1\t0000000000000000\tC:\\", "drive root"},
         {"file\tx\t0000000000000000\t" + sub + "a.dll", "size not a number"},
         {"file\t1\t00000000000000000\t" + sub + "a.dll", "hash too long"},
@@ -209,6 +226,40 @@ TEST(InstallRecord, PerUserEntriesWithAndWithoutTheirUser) {
     EXPECT_FALSE(read.values[1].valueExisted);
     ASSERT_EQ(read.noOpenWith.size(), 1u);
     EXPECT_EQ(read.noOpenWith[0].userSid, "");
+}
+
+// Stands in for the file system: "PROGRA~1" and "FOTOQU~1" are the short names of
+// "Programme" and "Foto quill".
+std::string LongSpelling(const std::string& path) {
+    std::string text = path;
+    for (const char* shortName : {"PROGRA~1", "FOTOQU~1"}) {
+        std::size_t at = text.find(shortName);
+        if (at != std::string::npos)
+            text.replace(at, 8, std::string(shortName) == "PROGRA~1" ? "Programme" : "Foto quill");
+    }
+    return text;
+}
+
+TEST(InstallRecord, EntriesWrittenThroughAnotherSpellingAreOurs) {
+    const std::string shortFolder = "C:\\PROGRA~1\\FOTOQU~1\\";
+    const std::string text =
+        Record("settings-folder\t" + shortFolder + "Daten\r\n" + "file\t1\t0000000000000000\t" +
+               shortFolder + "fqshow32.exe\r\n" + "folder\t" + shortFolder + "Plugins\r\n" +
+               "settings\t" + shortFolder + "Daten\\fqshow32.ini\r\n");
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused, LongSpelling));
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(read.files.size(), 1u);
+    EXPECT_EQ(read.files[0].path, kFolder + "fqshow32.exe");
+    EXPECT_EQ(read.folders, std::vector<std::string>{kFolder + "Plugins\\"});
+    EXPECT_EQ(read.settingsFolders, std::vector<std::string>{kFolder + "Daten\\"});
+    EXPECT_EQ(read.settingsFiles, std::vector<std::string>{kFolder + "Daten\\fqshow32.ini"});
+
+    // Compared as plain text, the file and the folder lie outside the installation.
+    ASSERT_TRUE(ParseInstallRecord(text, kFolder, &read, &refused));
+    EXPECT_EQ(refused.size(), 2u);
+    EXPECT_TRUE(read.files.empty());
 }
 
 TEST(InstallRecord, OurProgIdsInAnyCase) {

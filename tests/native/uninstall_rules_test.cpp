@@ -116,6 +116,11 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     UninstallArguments path =
         ParseUninstallArguments("\"C:\\x /silent\\fq_uninstall.exe\" /silentx");
     EXPECT_FALSE(path.silent);
+    // The trace file is one word; quotes keep its blanks, in either place.
+    EXPECT_EQ(ParseUninstallArguments("x /LOG=\"C:\\a b\\u.log\" /silent").logFile,
+              "C:\\a b\\u.log");
+    EXPECT_EQ(ParseUninstallArguments("x \"/log=C:\\a b\\u.log\"").logFile, "C:\\a b\\u.log");
+    EXPECT_EQ(ParseUninstallArguments("x /log= /logx=C:\\u.log").logFile, "");
 
     UninstallArguments copy;
     copy.silent = true;
@@ -125,6 +130,7 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     copy.tokenPipe = 0x2c;
     copy.token = "0123456789abcdef0123456789ABCDEF";
     copy.installFolder = "C:\\Programme\\Foto quill\\";
+    copy.logFile = "C:\\Deploy Logs\\fq.log";
     UninstallArguments read =
         ParseUninstallArguments(CopyCommandLine("C:\\T\\fqu1\\fq_uninstall.exe", copy).c_str());
     EXPECT_TRUE(read.isCopy);
@@ -135,6 +141,7 @@ TEST(UninstallArguments, SwitchesAndTheCopysHandOver) {
     EXPECT_EQ(read.tokenPipe, 0x2cu);
     EXPECT_EQ(read.token, copy.token);
     EXPECT_EQ(read.installFolder, copy.installFolder);
+    EXPECT_EQ(read.logFile, copy.logFile);
 
     // Half a hand-over is none: the program then acts as the original.
     const std::string token = " /token=0123456789abcdef0123456789abcdef";

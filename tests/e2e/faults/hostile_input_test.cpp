@@ -89,6 +89,9 @@ TEST(HostileSettingsFolder, UnusableExpansionsKeepTheSettingsInTheProgramFolder)
         {"/ini=%%", ""},
         {"/ini=%FQ_UNDEFINED%", ""},
         {"/ini=%FQ_LONG%\\Fotoquill", ""},
+        // Not absolute: an undefined %APPDATA% on 95/98/Me and NT 4 leaves "\Fotoquill".
+        {"/ini=%FQ_UNDEFINED%\\Fotoquill", ""},
+        {"/ini=Einstellungen", ""},
         {"/ini=%FQ_SHORT%\\%FQ_UNDEFINED%Fotoquill", "C:\\e2e\\inikurz\\Fotoquill\\"},
     };
     for (const Case& c : cases) {

@@ -149,6 +149,11 @@ TEST_F(UninstallWindows, RunningViewerIsAskedForThenChangedFileIsListed) {
         << done.text;
     EXPECT_NE(done.text.find("Ihre Einstellungen wurden behalten."), std::string::npos)
         << done.text;
+    // Not everything went, so the message must not claim that Fotoquill was removed.
+    EXPECT_NE(done.text.find("Fotoquill wurde nicht vollst\xE4ndig entfernt"), std::string::npos)
+        << done.text;
+    EXPECT_EQ(done.text.find("Fotoquill wurde von Ihrem Computer entfernt"), std::string::npos)
+        << done.text;
     SaveWindowImage(done.window, PictureFolder() + "uninstall-kept.bmp");
     AnswerWithEnter(done.window);
     EXPECT_EQ(ExitStatus(), 3u);

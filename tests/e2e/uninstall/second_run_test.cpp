@@ -81,6 +81,33 @@ TEST(UninstallAgain, HelpFileHeldOpenThenSecondRun) {
     RemoveTree(base);
 }
 
+// A scratch file an interrupted install left, held open: a failed deletion counts too.
+TEST(UninstallAgain, ScratchFileHeldOpenThenSecondRun) {
+    std::string base = FreshFolder("held_scratch");
+    std::string folder = base + "\\Fotoquill\\";
+    DeleteFileA(UninstallLogPath().c_str());
+    MachineSnapshot before = TakeSnapshot();
+    ASSERT_EQ(Install(folder, ""), 0u);
+    std::string scratch = folder + "~fq_00000001.tmp";
+    ASSERT_TRUE(WriteWholeFile(scratch, "halb geschrieben"));
+    HANDLE held = CreateFileA(scratch.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kItemsKept);
+    ExpectKeptForNextRun(folder);
+    std::string log = ReadWholeFile(UninstallLogPath());
+    EXPECT_NE(log.find("Nicht entfernt: " + folder + "~fq_*.tmp (kann nicht gel\xF6scht werden)"),
+              std::string::npos)
+        << log;
+
+    CloseHandle(held);
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved)
+        << ReadWholeFile(UninstallLogPath());
+    EXPECT_EQ(Difference(before, TakeSnapshot()), std::vector<std::string>{});
+    RemoveTree(base);
+}
+
 // A record that is there but cannot be read is no licence to go by names: nothing is removed.
 TEST(UninstallAgain, UnreadableRecordRemovesNothing) {
     std::string base = FreshFolder("unreadable_record");
@@ -311,9 +338,10 @@ TEST(UninstallAgain, OriginalKilledWhileWaiting) {
     PROCESS_INFORMATION original = {};
     ASSERT_TRUE(CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
                                "C:\\", &startup, &original));
-    DWORD copyId = 0;
-    for (int i = 0; i < 2000 && copyId == 0; ++i) copyId = FindCopy();
-    ASSERT_NE(copyId, 0u);
+    // Killed once the copy is at work: a parent killed while Wine still starts its child
+    // can leave the child hanging, which no Windows does.
+    for (int i = 0; i < 20000 && FileExists(folder + "fqshow32.exe"); ++i) Sleep(0);
+    ASSERT_NE(FindCopy(), 0u);
     TerminateProcess(original.hProcess, 99);
     WaitForSingleObject(original.hProcess, 10000);
     CloseHandle(original.hProcess);

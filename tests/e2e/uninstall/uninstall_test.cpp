@@ -108,6 +108,37 @@ TEST_P(UninstallTable, LeavesTheMachineAsItWas) {
     RemoveTree(base);
 }
 
+// Hand-over switches written by hand, as anyone may: a token of the right shape, handle
+// values that name nothing (or, in a fresh process, whatever it happens to hold). Nothing
+// may be removed or scheduled, whichever folder they name.
+void RunForgedHandOvers(const std::string& folder) {
+    std::vector<std::string> scheduledBefore = ScheduledDeletions();
+    const std::string token = " /token=00112233445566778899aabbccddeeff";
+    for (const std::string& line :
+         {"/silent /handoff=1,2,3" + token + " \"/folder=" + folder + "\"",
+          "/silent /removesettings /handoff=4,8,C" + token + " \"/folder=" + folder + "\"",
+          "/handoff=0,0,0" + token + " \"/folder=C:\\e2e\\\""}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Uninstall(folder, line), kNotInstalled);
+        EXPECT_TRUE(MissingPayloadFiles(folder).empty());
+        EXPECT_TRUE(FileExists(folder + "fq_uninstall.exe"));
+        EXPECT_TRUE(FileExists(folder + "fq_uninstall.dat"));
+        EXPECT_EQ(ScheduledDeletions(), scheduledBefore);
+    }
+    std::string log = ReadWholeFile(UninstallLogPath());
+    EXPECT_NE(log.find("nicht nachgewiesen"), std::string::npos) << log;
+}
+
+// The record names a folder of the user's as a settings folder, with its settings file;
+// the installation's own settings file points nowhere else.
+void ClaimUsersFolder(const std::string& folder) {
+    std::string users = folder.substr(0, folder.size() - 10) + "Eigene\\";
+    std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+    record += "settings-folder\t" + users + "\r\nsettings\t" + users + "fqshow32.ini\r\nfolder\t" +
+              users + "\r\n";
+    WriteWholeFile(folder + "fq_uninstall.dat", record);
+}
+
 const std::vector<UninstallCase> kVistaCases = {
     {"dedicated", "/desktop=1 /thumbs=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved,
      nullptr, nullptr, nullptr},
@@ -125,8 +156,9 @@ const std::vector<UninstallCase> kVistaCases = {
      nullptr, nullptr},
     {"extensions_before", "/assoc=1", "/silent /removesettings", kRemoved,
      [](const std::string&) {
-         // jpg: another registered class; gif: a class nobody registered; tif: ours already,
-         // from an installation without a record, with a subkey of another program.
+         // jpg: another registered class; gif: a class nobody registered (it does not come
+         // back: the extension would point at nothing); tif: ours already, from an
+         // installation without a record, with a subkey of another program.
          SetMachineValue("SOFTWARE\\Classes\\jpegfile", "JPEG-Bild");
          SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile");
          SetMachineValue("SOFTWARE\\Classes\\.gif", "NoSuchClass.gif");
@@ -135,17 +167,24 @@ const std::vector<UninstallCase> kVistaCases = {
      },
      nullptr,
      [](const std::string&) {
-         return std::vector<std::string>{"-value HKLM\\Software\\Classes\\.tif|=sz:Fotoquill.tif"};
+         return std::vector<std::string>{"-value HKLM\\Software\\Classes\\.gif|=sz:NoSuchClass.gif",
+                                         "-value HKLM\\Software\\Classes\\.tif|=sz:Fotoquill.tif"};
      }},
     {"taken_over", "/assoc=1", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile"); },
+     [](const std::string&) {
+         SetMachineValue("SOFTWARE\\Classes\\OtherViewer.jpg", "Anderer Betrachter");
+         SetMachineValue("SOFTWARE\\Classes\\.jpg", "jpegfile");
+     },
      [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.jpg", "OtherViewer.jpg"); },
      [](const std::string&) {
          return std::vector<std::string>{"+value HKLM\\Software\\Classes\\.jpg|=sz:OtherViewer.jpg",
                                          "-value HKLM\\Software\\Classes\\.jpg|=sz:jpegfile"};
      }},
     {"installed_twice", "/group=1 /assoc=1", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.png", "pngfile"); },
+     [](const std::string&) {
+         SetMachineValue("SOFTWARE\\Classes\\pngfile", "PNG-Bild");
+         SetMachineValue("SOFTWARE\\Classes\\.png", "pngfile");
+     },
      [](const std::string& folder) {
          EXPECT_EQ(Install(folder, "/desktop=1 /thumbs=1 /assoc=2"), 0u);
      },
@@ -228,6 +267,31 @@ const std::vector<UninstallCase> kVistaCases = {
          WriteWholeFile(folder + "fq_uninstall.dat", record);
      },
      nullptr},
+    // The user picked the viewer itself through "Open with": that choice names us too.
+    {"open_with_choice", "/assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     [](const std::string&) {
+         HKEY key = nullptr;
+         ASSERT_EQ(
+             RegCreateKeyA(HKEY_CURRENT_USER,
+                           "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\."
+                           "png\\UserChoice",
+                           &key),
+             ERROR_SUCCESS);
+         const char progId[] = "Applications\\fqshow32.exe";
+         RegSetValueExA(key, "Progid", 0, REG_SZ, reinterpret_cast<const BYTE*>(progId),
+                        sizeof progId);
+         RegCloseKey(key);
+     },
+     nullptr},
+    {"forged_hand_over", "/desktop=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     RunForgedHandOvers, nullptr},
+    {"users_settings_folder", "", "/silent /removesettings", kItemsKept,
+     [](const std::string& folder) {
+         std::string users = folder.substr(0, folder.size() - 10) + "Eigene\\";
+         CreateDirectoryA(users.c_str(), nullptr);
+         WriteWholeFile(users + "fqshow32.ini", "[Others]\r\nSkin=Eva\r\n");
+     },
+     ClaimUsersFolder, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Vista, UninstallTable, testing::ValuesIn(kVistaCases),
@@ -235,11 +299,49 @@ INSTANTIATE_TEST_SUITE_P(Vista, UninstallTable, testing::ValuesIn(kVistaCases),
                              return info.param.name;
                          });
 
+// The per-user line of .jpg is given to another user, whose hive is not loaded, with a
+// previous value that the running user's place never had. The running user's place still
+// loses our value (it provably names our class) and does not get that previous value; the
+// other user's entry is listed as kept.
+void GiveJpgToAnotherUser(const std::string& folder) {
+    std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+    const std::string start = "value\tuser-progid\tjpg\t";
+    std::size_t at = record.find(start);
+    ASSERT_NE(at, std::string::npos) << record;
+    std::size_t end = record.find("\r\n", at);
+    std::string line = record.substr(at, end - at);
+    EXPECT_NE(line.find("\tS-1-5-"), std::string::npos) << "no SID recorded: " << line;
+    record.replace(at, end - at, start + "1\t1\tjpegfile\tS-1-5-21-1-2-3-1001");
+    WriteWholeFile(folder + "fq_uninstall.dat", record);
+}
+
+// A record as the last release wrote it: per-user entries without a SID, which then
+// belong to the user running the uninstaller.
+void DropRecordedUsers(const std::string& folder) {
+    std::string record = ReadWholeFile(folder + "fq_uninstall.dat");
+    std::size_t dropped = 0;
+    for (std::size_t at = record.find("\tS-1-"); at != std::string::npos;
+         at = record.find("\tS-1-", at)) {
+        record.erase(at, record.find("\r\n", at) - at);
+        ++dropped;
+    }
+    EXPECT_GT(dropped, 0u) << "the setup recorded no user";
+    WriteWholeFile(folder + "fq_uninstall.dat", record);
+}
+
 const std::vector<UninstallCase> kXpCases = {
     {"per_user", "/desktop=1 /group=1 /assoc=1", "/silent /removesettings", kRemoved, nullptr,
      nullptr, nullptr},
+    {"last_release_record", "/assoc=1", "/silent /removesettings", kRemoved, nullptr,
+     DropRecordedUsers, nullptr},
+    {"other_users_sid", "/assoc=1", "/silent /removesettings", kItemsKept,
+     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\jpegfile", "JPEG-Bild"); },
+     GiveJpgToAnotherUser, nullptr},
     {"all_users", "/assoc=2 /assocallusers", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); },
+     [](const std::string&) {
+         SetMachineValue("SOFTWARE\\Classes\\Paint.Picture", "Bitmap");
+         SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture");
+     },
      nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Xp, UninstallTable, testing::ValuesIn(kXpCases),
@@ -281,7 +383,10 @@ INSTANTIATE_TEST_SUITE_P(Win8, UninstallTable, testing::ValuesIn(kWin8Cases),
 
 const std::vector<UninstallCase> kOlderCases = {
     {"machine_wide", "/desktop=1 /group=1 /assoc=2", "/silent /removesettings", kRemoved,
-     [](const std::string&) { SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture"); },
+     [](const std::string&) {
+         SetMachineValue("SOFTWARE\\Classes\\Paint.Picture", "Bitmap");
+         SetMachineValue("SOFTWARE\\Classes\\.bmp", "Paint.Picture");
+     },
      nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Older, UninstallTable, testing::ValuesIn(kOlderCases),
@@ -382,14 +487,63 @@ TEST(UninstallRefusals, RunningInstallOrViewerThenSecondRun) {
     RemoveTree(base);
 }
 
+std::string WininitPath() {
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, sizeof windows);
+    return std::string(windows) + "\\WININIT.INI";
+}
+
+// An empty folder whose last change lies minutesAgo in the past.
+void MakeFolderChangedAgo(const std::string& path, int minutesAgo) {
+    CreateDirectoryA(path.c_str(), nullptr);
+    HANDLE folder = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(folder, INVALID_HANDLE_VALUE) << path;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time;
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = now.dwHighDateTime;
+    time.QuadPart -= static_cast<ULONGLONG>(minutesAgo) * 60 * 10000000;
+    FILETIME then = {time.LowPart, time.HighPart};
+    EXPECT_TRUE(SetFileTime(folder, nullptr, nullptr, &then));
+    CloseHandle(folder);
+}
+
 // Only the working copy and its folder, both in the temporary folder, wait for the restart.
+// Other programs' pending renames stay, and the empty copy folders of earlier runs go.
 TEST(UninstallSelf, OnlyTheCopyIsScheduledForDeletion) {
     std::string folder = FreshFolder("self") + "\\Fotoquill\\";
     ASSERT_EQ(Install(folder, "/group=1"), 0u);
-    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved);
-    EXPECT_FALSE(FolderExists(folder));
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
+    const std::string left = std::string(temp) + "fqu00000000000000aa";
+    const std::string young = std::string(temp) + "fqu00000000000000bb";
+    const std::string full = std::string(temp) + "fqu00000000000000cc";
+    const std::string foreign = std::string(temp) + "fqu_anderes_programm";
+    MakeFolderChangedAgo(left, 60);
+    MakeFolderChangedAgo(young, 0);
+    CreateDirectoryA(full.c_str(), nullptr);
+    WriteWholeFile(full + "\\fq_uninstall.exe", "MZ");
+    MakeFolderChangedAgo(full, 60);
+    MakeFolderChangedAgo(foreign, 60);
+    const bool consumer = (GetVersion() & 0x80000000UL) != 0;
+    const std::string pending = "C:\\OTHER.NEW=C:\\OTHER.OLD";
+    if (consumer) WriteWholeFile(WininitPath(), "; anderes Programm\r\n[Rename]\r\n" + pending);
+
+    EXPECT_EQ(Uninstall(folder, "/silent /removesettings"), kRemoved);
+    EXPECT_FALSE(FolderExists(folder));
+    EXPECT_FALSE(FolderExists(left));
+    EXPECT_TRUE(FolderExists(young));
+    EXPECT_TRUE(FileExists(full + "\\fq_uninstall.exe"));
+    EXPECT_TRUE(FolderExists(foreign));
+    if (consumer) {
+        std::string text = ReadWholeFile(WininitPath());
+        EXPECT_EQ(text.find("; anderes Programm\r\n[Rename]\r\nNUL="), 0u) << text;
+        EXPECT_EQ(Lowered(text).find("[rename]"), Lowered(text).rfind("[rename]")) << text;
+        EXPECT_NE(text.find("\r\n" + pending), std::string::npos) << text;
+    }
+    for (const std::string& made : {young, full, foreign}) RemoveTree(made);
     char shortTemp[MAX_PATH];
     GetShortPathNameA(temp, shortTemp, sizeof shortTemp);
     std::vector<std::string> scheduled = ScheduledDeletions();

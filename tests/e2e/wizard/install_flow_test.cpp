@@ -140,11 +140,13 @@ TEST_F(Navigation, FailedInstallKeepsTheChoicesAndASecondAttemptSucceeds) {
     EXPECT_EQ(FindWindowA("Fotoquill", nullptr), nullptr) << "no viewer started";
 }
 
-// Typed with blanks at its end, the folder is installed trimmed, and the viewer starts from there.
-TEST_F(Navigation, FinishStartsTheViewerFromTheTrimmedFolder) {
-    const std::string folder = FreshFolder("trimmed") + "\\Fotoquill";
+// Typed with blanks at its end and ending a level, and with a doubled separator, the folder is
+// installed in one spelling; the record names it so, and the viewer starts from there.
+TEST_F(Navigation, FinishStartsTheViewerFromTheFolderAsInstalled) {
+    const std::string base = FreshFolder("trimmed");
+    const std::string folder = base + "\\Foto quill\\Neu";
     ASSERT_NO_FATAL_FAILURE(StartWizard());
-    ASSERT_TRUE(m_robot->SetText(IDC_TARGET_FOLDER, folder + "   "));
+    ASSERT_TRUE(m_robot->SetText(IDC_TARGET_FOLDER, base + "\\Foto quill  \\\\Neu   "));
     ASSERT_NO_FATAL_FAILURE(GoToReadyPage());
     ASSERT_TRUE(m_robot->Press(kNextButton, 180000));
     ASSERT_EQ(m_robot->PageIndex(), 4);
@@ -160,6 +162,9 @@ TEST_F(Navigation, FinishStartsTheViewerFromTheTrimmedFolder) {
     DWORD size = MAX_PATH;
     QueryFullProcessImageNameA(process, 0, path, &size);
     EXPECT_EQ(std::string(path), folder + "\\fqshow32.exe");
+    EXPECT_NE(
+        ReadWholeFile(folder + "\\fq_uninstall.dat").find("\t" + folder + "\\fqshow32.exe\r\n"),
+        std::string::npos);
     PostMessageA(viewer, WM_CLOSE, 0, 0);
     WaitForSingleObject(process, 10000);
     CloseHandle(process);

@@ -38,7 +38,7 @@ void WizardTest::TearDown() {
     m_setup.Terminate();
 }
 
-void WizardTest::StartWizard() {
+void WizardTest::StartWizard(const std::string& arguments) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     for (char& c : name) {
@@ -54,7 +54,7 @@ void WizardTest::StartWizard() {
     RemoveTree(pictures);
     CreateDirectoryA(pictures.c_str(), nullptr);
     m_work = FreshFolder("wizard_work");
-    ASSERT_TRUE(m_setup.Start(SetupPath(), "", m_work));
+    ASSERT_TRUE(m_setup.Start(SetupPath(), arguments, m_work));
     m_robot = std::make_unique<WizardRobot>(m_setup.id(), pictures);
     ASSERT_TRUE(m_robot->WaitForSheet(30000)) << "no wizard";
     ASSERT_EQ(m_robot->PageIndex(), 0);

@@ -31,8 +31,8 @@ class WizardTest : public testing::Test {
 protected:
     void TearDown() override;
 
-    // Starts the setup without arguments and waits for the welcome page.
-    void StartWizard();
+    // Starts the setup (without arguments unless given) and waits for the welcome page.
+    void StartWizard(const std::string& arguments = "");
     // Presses Next (or Back) and expects the page at index, with no message box on the way.
     void Next(int expectedPage);
     void Back(int expectedPage);

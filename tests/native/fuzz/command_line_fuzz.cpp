@@ -1,15 +1,20 @@
-// Command lines of any length and content: option search, value cutting, unquoting.
+// Command lines of any length and content: option search, value cutting, unquoting, the help
+// switch and the trace file.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "common/help_switch.h"
 #include "setup/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string commandLine(reinterpret_cast<const char*>(data), size);
     commandLine = commandLine.c_str();  // a command line ends at its first zero
     HasSilentSwitch(commandLine.c_str());
+    AsksForHelp(commandLine.c_str());
+    char log[kOptionValueSize];
+    if (FindLogOption(commandLine.c_str(), log) && std::strlen(log) >= sizeof log) __builtin_trap();
 
     InstallOptions options = {};
     ApplyCommandLineOptions(commandLine.c_str(), options);

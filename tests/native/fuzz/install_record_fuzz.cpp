@@ -26,5 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written = FormatInstallRecord(record);
     if (!ParseInstallRecord(written, folder, &again, &refusedAgain)) __builtin_trap();
     if (!refusedAgain.empty() || FormatInstallRecord(again) != written) __builtin_trap();
+    // The uninstaller's reading: no settings folder but the two it may trust.
+    const std::string pointed = "D:\\Einstellungen\\";
+    if (!ParseInstallRecord(text, folder, pointed, &record, &refused)) __builtin_trap();
+    for (const std::string& settings : record.settingsFolders) {
+        if (!IsSamePath(settings, folder) && !IsSamePath(settings, pointed)) __builtin_trap();
+    }
     return 0;
 }

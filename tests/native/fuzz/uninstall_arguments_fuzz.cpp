@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ParseUninstallArguments(CopyCommandLine("C:\\T\\u.exe", arguments).c_str());
         if (!again.isCopy || again.installFolder != arguments.installFolder ||
             again.pipeHandle != arguments.pipeHandle || again.token != arguments.token ||
-            again.tokenPipe != arguments.tokenPipe || again.silent != arguments.silent)
+            again.tokenPipe != arguments.tokenPipe || again.silent != arguments.silent ||
+            again.logFile != arguments.logFile)
             __builtin_trap();
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "tests/windows/resources/setup_module.h"
 
-SetupModule::SetupModule()
-    : m_module(LoadLibraryExA(SetupPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+SetupModule::SetupModule() : SetupModule(SetupPath()) {}
+
+SetupModule::SetupModule(const std::string& path)
+    : m_module(LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
 
 SetupModule::~SetupModule() {
     if (m_module != nullptr) FreeLibrary(m_module);

@@ -1,6 +1,6 @@
 #pragma once
-// The built setup program opened as a data file, so its resources can be read
-// without running any of its code.
+// A built program (the setup unless told otherwise) opened as a data file, so its
+// resources can be read without running any of its code.
 #include <windows.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 class SetupModule {
   public:
     SetupModule();
+    explicit SetupModule(const std::string& path);
     ~SetupModule();
     SetupModule(const SetupModule&) = delete;
     SetupModule& operator=(const SetupModule&) = delete;

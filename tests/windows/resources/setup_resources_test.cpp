@@ -118,26 +118,34 @@ TEST(SetupResources, PluginLibrariesNameThemselvesAndTheIconLibraryIsNotTheMaker
     EXPECT_STRNE(company, "");
 }
 
-TEST(SetupResources, OneManifestAskingForHighestAvailableCommonControls6AndDpiAwareness) {
-    SetupModule setup;
-    int manifests = 0;
-    EnumResourceNamesA(setup.handle(), RT_MANIFEST, CountName,
-                       reinterpret_cast<LONG_PTR>(&manifests));
-    EXPECT_EQ(manifests, 1) << "older releases refuse a program with two manifests";
+// The uninstaller asks for the same as the setup: without a manifest Windows guesses its
+// rights from its name and virtualises its registry and file writes.
+TEST(SetupResources, BothProgramsHaveOneManifestAskingForHighestAvailableCommonControls6AndDpi) {
+    const std::string programs[] = {SetupPath(),
+                                    BuildTreePath("resources/payload/built/fq_uninstall.exe")};
+    for (const std::string& path : programs) {
+        SCOPED_TRACE(path);
+        SetupModule program(path);
+        ASSERT_NE(program.handle(), nullptr);
+        int manifests = 0;
+        EnumResourceNamesA(program.handle(), RT_MANIFEST, CountName,
+                           reinterpret_cast<LONG_PTR>(&manifests));
+        EXPECT_EQ(manifests, 1) << "older releases refuse a program with two manifests";
 
-    HRSRC found = FindResourceA(setup.handle(), MAKEINTRESOURCEA(1), RT_MANIFEST);
-    ASSERT_NE(found, nullptr);
-    std::string manifest(
-        static_cast<const char*>(LockResource(LoadResource(setup.handle(), found))),
-        SizeofResource(setup.handle(), found));
-    EXPECT_NE(manifest.find("level=\"highestAvailable\""), std::string::npos);
-    std::size_t controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
-    ASSERT_NE(controls, std::string::npos);
-    EXPECT_NE(manifest.find("version=\"6.0.0.0\"", manifest.rfind('<', controls)),
-              std::string::npos);
-    EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
-    EXPECT_EQ(manifest.find("supportedOS"), std::string::npos)
-        << "Windows 8 and later must report 6.2";
+        HRSRC found = FindResourceA(program.handle(), MAKEINTRESOURCEA(1), RT_MANIFEST);
+        ASSERT_NE(found, nullptr);
+        std::string manifest(
+            static_cast<const char*>(LockResource(LoadResource(program.handle(), found))),
+            SizeofResource(program.handle(), found));
+        EXPECT_NE(manifest.find("level=\"highestAvailable\""), std::string::npos);
+        std::size_t controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
+        ASSERT_NE(controls, std::string::npos);
+        EXPECT_NE(manifest.find("version=\"6.0.0.0\"", manifest.rfind('<', controls)),
+                  std::string::npos);
+        EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
+        EXPECT_EQ(manifest.find("supportedOS"), std::string::npos)
+            << "Windows 8 and later must report 6.2";
+    }
 }
 
 TEST(SetupResources, StringTableArrivesAsWindows1252) {

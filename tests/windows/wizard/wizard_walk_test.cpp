@@ -377,4 +377,47 @@ TEST(WizardWalk, TitleBarCloseAsksOnceAndYesCloses) {
     EXPECT_EQ(driver.failures, "");
     EXPECT_EQ(questions, 1);
 }
+
+// Without an absolute %APPDATA% (95/98/Me and NT 4 define none) the settings would land at
+// the root of the current drive: the choice is offered only where the variable is usable.
+TEST(WizardWalk, ReadyPageOffersApplicationDataOnlyWhereItIsAbsolute) {
+    char saved[MAX_PATH] = "";
+    ASSERT_GT(GetEnvironmentVariableA("APPDATA", saved, sizeof saved), 0u);
+    const struct {
+        const char* appData;  // nullptr: not defined
+        bool offered;
+    } cases[] = {{nullptr, false}, {"Anwendungsdaten", false}, {"", false}, {saved, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appData != nullptr ? c.appData : "(undefined)");
+        SetEnvironmentVariableA("APPDATA", c.appData);
+        WizardUnderTest wizard;
+        std::atomic<bool> returned{false};
+        Driver driver(GetCurrentThreadId());
+        bool enabled = !c.offered;
+        bool programFolderChecked = c.offered;
+        std::thread thread([&] {
+            if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+            for (int index = 1; index <= 3; ++index) {
+                driver.Press(PSBTN_NEXT);
+                if (!driver.ExpectIndex(index, "forward")) return;
+            }
+            HWND page = driver.CurrentPage();
+            enabled = IsWindowEnabled(GetDlgItem(page, IDC_INI_APPDATA_FOLDER)) != FALSE;
+            programFolderChecked = IsDlgButtonChecked(page, IDC_INI_PROGRAM_FOLDER) == BST_CHECKED;
+            PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (HWND question = driver.WaitForMessageBox())
+                driver.Click(GetDlgItem(question, IDYES));
+        });
+        wizard.sheet.DoModal();
+        returned = true;
+        driver.CloseUntilGone(returned);
+        thread.join();
+        EXPECT_EQ(driver.failures, "");
+        EXPECT_EQ(enabled, c.offered);
+        if (!c.offered) {
+            EXPECT_TRUE(programFolderChecked);
+        }
+    }
+    SetEnvironmentVariableA("APPDATA", saved);
+}
 }  // namespace

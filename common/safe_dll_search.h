@@ -1,6 +1,7 @@
 #pragma once
-// The setup often runs from a downloads folder with the highest rights a user
-// has: DLLs planted beside it must never be loaded.
+// The setup often runs from a downloads folder, and the uninstaller's copy from a
+// temporary one, with the highest rights a user has: DLLs planted beside them
+// must never be loaded.
 
 #include <windows.h>
 

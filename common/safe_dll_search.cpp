@@ -1,9 +1,8 @@
-#include "setup/safe_dll_search.h"
+#include "common/safe_dll_search.h"
 
 #include <windows.h>
 
 #include "common/bounded_text.h"
-#include "registration/windows_version.h"
 
 namespace {
 // Looked up at run time: a static import would keep the setup from starting
@@ -12,12 +11,18 @@ using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
 using SetDllDirectoryFn = BOOL(WINAPI*)(LPCSTR);
 using SetSearchPathModeFn = BOOL(WINAPI*)(DWORD);
 
-constexpr DWORD kSearchSystem32 = 0x00000800;     // LOAD_LIBRARY_SEARCH_SYSTEM32
-constexpr DWORD kSafeSearchPermanent = 0x00008001;  // BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | PERMANENT
+constexpr DWORD kSearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
+constexpr DWORD kSafeSearchPermanent =
+    0x00008001;  // BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | PERMANENT
 
+// Asked here rather than through the release tests of registration/, which the floor
+// must not include.
 bool IsVista() {
-    OsVersion version = QueryOsVersion();
-    return IsVistaOrLater(version) && version.major == 6 && version.minor == 0;
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (!GetVersionExA(&info)) return false;
+    return info.dwPlatformId == VER_PLATFORM_WIN32_NT && info.dwMajorVersion == 6 &&
+           info.dwMinorVersion == 0;
 }
 }  // namespace
 
