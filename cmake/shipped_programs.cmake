@@ -45,6 +45,18 @@ if(FQ_SHIPPED_BUILD)
   target_compile_options(fq_options INTERFACE ${FQ_SHIPPED_COMPILE_OPTIONS})
   # Link-time optimisation drops and merges across our libraries what -Os alone keeps.
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  # GNU ld's script for PE keeps every .eh_frame, though nothing in our programs reads
+  # them: without exceptions nothing unwinds, and the runtime registers them only beside
+  # libgcc's DLL, which a static program never has. The same script without that KEEP
+  # lets --gc-sections drop the runtime objects' tables (about 3 KB of the setup).
+  execute_process(COMMAND ${CMAKE_LINKER} --verbose OUTPUT_VARIABLE ld_verbose)
+  string(REGEX REPLACE "^.*\n=+\n(.*)\n=+\n.*$" "\\1" ld_script "${ld_verbose}")
+  string(REPLACE "KEEP(*(.eh_frame*))" "*(.eh_frame*)" ld_script "${ld_script}")
+  if(ld_script STREQUAL ld_verbose OR NOT ld_script MATCHES "[.]eh_frame")
+    message(FATAL_ERROR "Cannot read the linker's default script from ${CMAKE_LINKER} --verbose")
+  endif()
+  set(FQ_SHIPPED_LINK_SCRIPT ${CMAKE_BINARY_DIR}/shipped_programs.ld)
+  file(WRITE ${FQ_SHIPPED_LINK_SCRIPT} "${ld_script}\n")
   add_library(shipped_runtime_hooks OBJECT ${PROJECT_SOURCE_DIR}/common/runtime_hooks.cpp)
   target_compile_options(shipped_runtime_hooks PRIVATE -Wall -Wextra -Werror ${FQ_SHIPPED_COMPILE_OPTIONS})
 
@@ -57,6 +69,9 @@ if(FQ_SHIPPED_BUILD)
     # (ld's automatic base hashes it): the programs' hash is a property of the commit.
     target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp
       -Wl,--disable-auto-image-base
+      -Wl,-T,${FQ_SHIPPED_LINK_SCRIPT}
+      # The link map lets a test see which parts of the C runtime came in.
+      -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map
       -Wl,--major-os-version,4,--minor-os-version,0
       -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
     set_property(GLOBAL APPEND PROPERTY FQ_SHIPPED_TARGETS ${target})

@@ -1,11 +1,10 @@
 #include "common/copy_folder_name.h"
 
-#include <cstdio>
+#include "common/text_format.h"
 
 void FormatCopyFolderName(std::uint64_t value, char* name) {
-    std::snprintf(name, kCopyFolderNameSize, "fqu%08lx%08lx",
-                  static_cast<unsigned long>(value >> 32),
-                  static_cast<unsigned long>(value & 0xffffffffUL));
+    FormatText(name, kCopyFolderNameSize, "fqu%08lx%08lx", static_cast<unsigned long>(value >> 32),
+               static_cast<unsigned long>(value & 0xffffffffUL));
 }
 
 bool IsCopyFolderName(const char* name) {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include "common/text_format.h"
 
 namespace {
 enum class Attempt { Held, Taken, Unavailable };
@@ -38,7 +38,7 @@ InstallLock::~InstallLock() {
 int InstallLock::Acquire() {
     if (m_mutex != nullptr) return 1;
     char globalName[64];
-    std::snprintf(globalName, sizeof globalName, "Global\\%s", kInstallMutexName);
+    FormatText(globalName, sizeof globalName, "Global\\%s", kInstallMutexName);
     HANDLE mutex = nullptr;
     // Releases without a global namespace refuse the backslash in the name; every
     // setup on one machine gets the same answer and so lands on the same name.

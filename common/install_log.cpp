@@ -7,6 +7,8 @@
 #include <memory>
 
 namespace {
+constexpr char kEntrySeparator[] = "------------------------------------------------\n";
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -22,8 +24,8 @@ void AppendLogEntry(const char* logPath, const char* message) {
     // Text mode: every "\n" becomes CR LF on disk.
     std::unique_ptr<std::FILE, FileCloser> log(std::fopen(logPath, "a"));
     if (!log) return;
-    std::fprintf(log.get(), "%s - %s: %s\n", date, time, message);
-    std::fprintf(log.get(), "------------------------------------------------\n");
+    const char* const parts[] = {date, " - ", time, ": ", message, "\n", kEntrySeparator};
+    for (const char* part : parts) std::fputs(part, log.get());
 }
 
 void InstallLog::Append(const char* message) { AppendLogEntry(kInstallLogName, message); }

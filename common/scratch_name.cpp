@@ -1,7 +1,8 @@
 #include "common/scratch_name.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "common/text_format.h"
 
 namespace {
 constexpr const char* kPrefix = "~fq_";
@@ -23,8 +24,8 @@ bool IsHexDigit(char c) {
 }  // namespace
 
 void FormatScratchName(std::uint32_t processId, char* name) {
-    std::snprintf(name, kScratchNameSize, "%s%08lX%s", kPrefix,
-                  static_cast<unsigned long>(processId), kSuffix);
+    FormatText(name, kScratchNameSize, "%s%08lX%s", kPrefix, static_cast<unsigned long>(processId),
+               kSuffix);
 }
 
 bool IsScratchFileName(const char* name) {

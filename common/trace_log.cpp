@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include <cstdarg>
-#include <cstdio>
+
+#include "common/text_format.h"
 
 namespace {
 HANDLE traceFile = INVALID_HANDLE_VALUE;
@@ -27,12 +28,12 @@ void Trace(const char* format, ...) {
     SYSTEMTIME now;
     GetLocalTime(&now);
     int stamp =
-        std::snprintf(line, sizeof line, "%04u-%02u-%02u %02u:%02u:%02u.%03u ", now.wYear,
-                      now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
+        FormatText(line, sizeof line, "%04u-%02u-%02u %02u:%02u:%02u.%03u ", now.wYear, now.wMonth,
+                   now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
     if (stamp < 0) return;
     va_list arguments;
     va_start(arguments, format);
-    int text = std::vsnprintf(line + stamp, 1024, format, arguments);
+    int text = FormatTextV(line + stamp, 1024, format, arguments);
     va_end(arguments);
     if (text < 0) return;
     std::size_t length = static_cast<std::size_t>(stamp) + (text < 1023 ? text : 1023);

@@ -1,9 +1,7 @@
 #include "registration/install_record.h"
 
-#include <cinttypes>
-#include <cstdio>
-
 #include "common/path_checks.h"
+#include "common/text_format.h"
 #include "registration/install_record_text.h"
 
 namespace {
@@ -39,7 +37,7 @@ std::string EscapeRecordText(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 32 || c == '\\') {
             char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
+            FormatText(code, sizeof code, "\\x%02X", c);
             out += code;
         } else {
             out += static_cast<char>(c);
@@ -128,7 +126,9 @@ std::string FormatInstallRecord(const InstallRecord& record) {
     for (const std::string& folder : record.settingsFolders) line("settings-folder\t" + folder);
     for (const RecordedFile& file : record.files) {
         char numbers[64];
-        std::snprintf(numbers, sizeof numbers, "%" PRIu64 "\t%016" PRIx64, file.size, file.hash);
+        FormatText(numbers, sizeof numbers, "%llu\t%016llx",
+                   static_cast<unsigned long long>(file.size),
+                   static_cast<unsigned long long>(file.hash));
         line("file\t" + std::string(numbers) + "\t" + file.path);
     }
     for (const std::string& folder : record.folders) line("folder\t" + folder);

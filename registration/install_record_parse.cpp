@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "common/path_checks.h"
@@ -71,9 +71,20 @@ bool ParseNumber(const std::string& field, int base, std::uint64_t* number) {
         bool hexLetter = base == 16 && c >= 'a' && c <= 'f';
         if (!digit && !hexLetter) return false;
     }
-    char* end = nullptr;
-    *number = std::strtoull(field.c_str(), &end, base);
-    return end != nullptr && *end == '\0';
+    // Our own conversion keeps the runtime's strtoull out of the programs; a number too large
+    // gives the largest value, as strtoull's does.
+    std::uint64_t value = 0;
+    for (char c : field) {
+        unsigned digit =
+            c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'a' + 10);
+        if (value > (UINT64_MAX - digit) / static_cast<unsigned>(base)) {
+            value = UINT64_MAX;
+            break;
+        }
+        value = value * static_cast<unsigned>(base) + digit;
+    }
+    *number = value;
+    return true;
 }
 
 // Why a path may not be used at all; nullptr when it is a plain, expanded, absolute path.

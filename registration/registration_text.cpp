@@ -1,11 +1,11 @@
 #include "registration/registration_text.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "common/bounded_text.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 
 namespace {
 constexpr const char* kProductName = "Fotoquill";
@@ -15,7 +15,7 @@ bool FormatBounded(char* out, std::size_t size, const char* format, ...) {
     if (size == 0) return false;
     va_list arguments;
     va_start(arguments, format);
-    int length = std::vsnprintf(out, size, format, arguments);
+    int length = FormatTextV(out, size, format, arguments);
     va_end(arguments);
     if (length < 0 || static_cast<std::size_t>(length) >= size) {
         out[0] = '\0';

@@ -4,6 +4,9 @@
 // instead of writing a shortened name, path or command.
 #include <cstddef>
 
+#include "common/text_format.h"
+#include "common/text_format.h"
+#include "common/text_format.h"
 #include "registration/file_types.h"
 
 constexpr int kPathTextSize = 260;     // folder, viewer path and link targets, terminator included
@@ -12,8 +15,7 @@ constexpr int kKeyPathSize = 512;      // registry key paths
 constexpr int kClassNameSize = 64;     // "Fotoquill.<suffix>" and its description
 
 // printf-style formatting that fails instead of truncating.
-bool FormatBounded(char* out, std::size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+bool FormatBounded(char* out, std::size_t size, const char* format, ...) FQ_FORMAT_CHECK(3, 4);
 
 // Everything the registration derives from the installation folder once per run.
 struct RegistrationTexts {

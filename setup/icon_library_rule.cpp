@@ -1,23 +1,21 @@
 #include "setup/icon_library_rule.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <strings.h>
+
+#include "common/decimal_number.h"
+#include "common/text_format.h"
 
 void FormatVersionText(unsigned productHigh, unsigned productLow, unsigned fileBuild, char* out,
                        int outSize) {
-    std::snprintf(out, static_cast<std::size_t>(outSize), "%d.%d%d", static_cast<int>(productHigh),
-                  static_cast<int>(productLow), static_cast<int>(fileBuild));
+    FormatText(out, static_cast<std::size_t>(outSize), "%d.%d%d", static_cast<int>(productHigh),
+               static_cast<int>(productLow), static_cast<int>(fileBuild));
 }
 
 int VersionValue(const char* versionText) {
     // Stored through memory so that the product is rounded to double precision:
     // the x87 unit of 32-bit builds would otherwise keep 4.30 * 100 just below 430.
-    volatile double value = std::strtod(versionText, nullptr) * 100;
-    if (std::isnan(value)) return 0;
+    volatile double value = DecimalValue(versionText) * 100;
     if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(value);
 }
 

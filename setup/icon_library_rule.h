@@ -9,8 +9,8 @@ constexpr int kCarriedIconLibraryValue = 430;         // "4.30"
 void FormatVersionText(unsigned productHigh, unsigned productLow, unsigned fileBuild, char* out,
                        int outSize);
 
-// The version text read as a decimal number, times 100, cut toward zero
-// (in double precision: "4.31" gives 430). Out-of-range values are clamped.
+// The version text read as a decimal number (digits, a point, digits), times 100,
+// cut toward zero (in double precision: "4.31" gives 430); at most 2147483647.
 int VersionValue(const char* versionText);
 
 // Decision for an icon library that exists and has a readable version: true to

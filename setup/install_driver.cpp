@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/bounded_text.h"
@@ -12,6 +11,7 @@
 #include "common/trace_log.h"
 #include "common/payload_catalogue.h"
 #include "common/swap_file_system.h"
+#include "common/text_format.h"
 #include "registration/app_registration.h"
 #include "resources/resource_ids.h"
 #include "setup/install_recording.h"
@@ -47,8 +47,8 @@ void ReportProblem(const InstallOptions& options, int messageId, const char* fir
         return;
     }
     char entry[2 * kMessageTextSize + kFolderTextSize];
-    std::snprintf(entry, sizeof entry, "%s: %s", first != nullptr ? first : message,
-                  second != nullptr ? second : message);
+    FormatText(entry, sizeof entry, "%s: %s", first != nullptr ? first : message,
+               second != nullptr ? second : message);
     InstallLog::Append(entry);
 }
 

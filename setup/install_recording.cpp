@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "common/path_text.h"
 #include "common/payload_catalogue.h"
 #include "common/scratch_file.h"
+#include "common/text_format.h"
 #include "common/user_sid.h"
 #include "registration/association_keys.h"
 #include "registration/association_places.h"
@@ -101,7 +101,7 @@ void NoteNoOpenWith(InstallRecord* record, const std::string& userSid) {
         entry.appClass = appClass;
         entry.userSid = userSid;
         char path[kKeyPathSize];
-        std::snprintf(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass);
+        FormatText(path, sizeof path, "SOFTWARE\\Classes\\%s", appClass);
         RegistryKey key;
         if (key.Open(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE) == ERROR_SUCCESS) {
             entry.keyExisted = true;

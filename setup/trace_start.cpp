@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "common/env_expansion.h"
 #include "common/install_log.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 #include "common/trace_log.h"
 #include "registration/windows_version.h"
 #include "resources/resource_ids.h"
@@ -48,7 +48,7 @@ void StartSetupTrace(const char* commandLine) {
         char message[kMessageTextSize];
         LoadMessage(IDS_TRACE_NOT_WRITTEN, message);
         char entry[kMessageTextSize + kFolderTextSize + 2];
-        std::snprintf(entry, sizeof entry, "%s: %s", message, path[0] != '\0' ? path : value);
+        FormatText(entry, sizeof entry, "%s: %s", message, path[0] != '\0' ? path : value);
         InstallLog::Append(entry);
         return;
     }

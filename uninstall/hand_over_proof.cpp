@@ -1,18 +1,18 @@
 #include "uninstall/hand_over_proof.h"
 
 #include <cstdint>
-#include <cstdio>
 
+#include "common/text_format.h"
 #include "uninstall/random_bits.h"
 
 bool PrepareHandOverToken(std::string* token, HANDLE* inheritedReadEnd) {
     char text[kHandOverTokenLength + 1];
     std::uint64_t high = RandomBits();
     std::uint64_t low = RandomBits();
-    std::snprintf(text, sizeof text, "%08lx%08lx%08lx%08lx", static_cast<unsigned long>(high >> 32),
-                  static_cast<unsigned long>(high & 0xffffffffUL),
-                  static_cast<unsigned long>(low >> 32),
-                  static_cast<unsigned long>(low & 0xffffffffUL));
+    FormatText(text, sizeof text, "%08lx%08lx%08lx%08lx", static_cast<unsigned long>(high >> 32),
+               static_cast<unsigned long>(high & 0xffffffffUL),
+               static_cast<unsigned long>(low >> 32),
+               static_cast<unsigned long>(low & 0xffffffffUL));
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;

@@ -3,8 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <cstdio>
-
+#include "common/text_format.h"
 #include "registration/association_keys.h"
 #include "registration/file_types.h"
 #include "registration/registration_text.h"
@@ -36,8 +35,7 @@ void Count(LONG status, const std::string& item, UninstallReport* report) {
         report->Removed();
     } else if (!IsNotFound(status)) {
         char reason[48];
-        std::snprintf(reason, sizeof reason, "Registrierung, Fehler %ld",
-                      static_cast<long>(status));
+        FormatText(reason, sizeof reason, "Registrierung, Fehler %ld", static_cast<long>(status));
         report->Retry(item, reason);
     }
 }

@@ -1,8 +1,9 @@
 #include "uninstall/uninstall_arguments.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "common/text_format.h"
 
 namespace {
 bool SameNoCase(const std::string& a, const char* b) {
@@ -99,10 +100,10 @@ std::string CopyCommandLine(const std::string& program, const UninstallArguments
     if (arguments.removeSettings) line += " /removesettings";
     if (!arguments.logFile.empty()) line += " \"/log=" + arguments.logFile + "\"";
     char handoff[48];
-    std::snprintf(handoff, sizeof handoff, " /handoff=%lX,%lX,%lX",
-                  static_cast<unsigned long>(arguments.pipeHandle),
-                  static_cast<unsigned long>(arguments.originalProcess),
-                  static_cast<unsigned long>(arguments.tokenPipe));
+    FormatText(handoff, sizeof handoff, " /handoff=%lX,%lX,%lX",
+               static_cast<unsigned long>(arguments.pipeHandle),
+               static_cast<unsigned long>(arguments.originalProcess),
+               static_cast<unsigned long>(arguments.tokenPipe));
     line += handoff;
     line += " /token=" + arguments.token;
     line += " \"/folder=" + arguments.installFolder + "\"";

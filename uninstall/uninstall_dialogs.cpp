@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
+#include "common/text_format.h"
 #include "uninstall/uninstall_ids.h"
 #include "uninstall/uninstall_status.h"
 
@@ -64,8 +63,7 @@ std::string FinalMessage(const UninstallReport& report, bool haveRecord, int sta
                       ? IDS_REMOVED_AT_RESTART
                       : IDS_PARTLY_REMOVED;
     char removed[512];
-    std::snprintf(removed, sizeof removed, LoadUninstallText(heading).c_str(),
-                  report.RemovedCount());
+    FormatText(removed, sizeof removed, LoadUninstallText(heading).c_str(), report.RemovedCount());
     std::string text = removed;
     if (!haveRecord) text += "\n\n" + LoadUninstallText(IDS_NO_RECORD);
     if (report.AnySettingsKept()) text += "\n\n" + LoadUninstallText(IDS_SETTINGS_KEPT);
@@ -76,8 +74,8 @@ std::string FinalMessage(const UninstallReport& report, bool haveRecord, int sta
             text += "\n- " + kept[i];
         if (kept.size() > kListedKeptItems) {
             char more[64];
-            std::snprintf(more, sizeof more, "\n- ... und %u weitere",
-                          static_cast<unsigned>(kept.size() - kListedKeptItems));
+            FormatText(more, sizeof more, "\n- ... und %u weitere",
+                       static_cast<unsigned>(kept.size() - kListedKeptItems));
             text += more;
         }
         if (report.RetryNeeded()) text += "\n\n" + LoadUninstallText(IDS_RUN_AGAIN);

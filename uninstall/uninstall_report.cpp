@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "common/bounded_text.h"
 #include "common/install_log.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 #include "common/trace_log.h"
 
 void UninstallReport::Kept(const std::string& item, const char* reason) {
@@ -48,8 +47,8 @@ void UninstallReport::WriteLog(int status) const {
     for (const std::string& note : m_notes) AppendUninstallLog(note);
     for (const std::string& item : m_kept) AppendUninstallLog("Nicht entfernt: " + item);
     char summary[160];
-    std::snprintf(summary, sizeof summary,
-                  "Deinstallation beendet: %d Eintr\xE4ge entfernt, %d nicht entfernt, Status %d",
-                  m_removed, static_cast<int>(m_kept.size()), status);
+    FormatText(summary, sizeof summary,
+               "Deinstallation beendet: %d Eintr\xE4ge entfernt, %d nicht entfernt, Status %d",
+               m_removed, static_cast<int>(m_kept.size()), status);
     AppendUninstallLog(summary);
 }

@@ -3,12 +3,12 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "common/path_canonical.h"
 #include "common/path_checks.h"
 #include "common/swap_file_system.h"
+#include "common/text_format.h"
 #include "common/viewer_window.h"
 #include "registration/install_record_file.h"
 #include "uninstall/file_removal.h"
@@ -46,7 +46,7 @@ UninstallStatus StatusOf(const UninstallReport& report, bool restartPlanned) {
 
 std::string LineNumberText(int number) {
     char text[48];
-    std::snprintf(text, sizeof text, "Installationsdaten, Zeile %d: ", number);
+    FormatText(text, sizeof text, "Installationsdaten, Zeile %d: ", number);
     return text;
 }
 }  // namespace

@@ -1,10 +1,9 @@
 #include "wizard/ready_page.h"
 
-#include <cstdio>
-
 #include "common/bounded_text.h"
 #include "common/install_lock.h"
 #include "common/path_text.h"
+#include "common/text_format.h"
 #include "common/trace_log.h"
 #include "common/viewer_window.h"
 #include "framework/dialog.h"
@@ -62,7 +61,7 @@ void EnterReadyPage(CWizPropertyPage& page) {
     char label[50] = "";
     LoadStringA(GetModuleHandleA(nullptr), IDS_TARGET_FOLDER_LABEL, label, sizeof label);
     char summary[sizeof label + kFolderTextSize + 2];
-    snprintf(summary, sizeof summary, "%s: %s", label, folder);
+    FormatText(summary, sizeof summary, "%s: %s", label, folder);
     page.SetDlgItemText(IDC_READY_SUMMARY, summary);
     // Where %APPDATA% is not defined (95/98/Me, NT 4) the choice would put the settings at the
     // root of the current drive: it is not offered.

@@ -55,12 +55,13 @@ render() {
         -resize "$2x$2" "$6"
 }
 
-# Icons with 48, 32 and 16 pixel images; BMP entries, so every release reads them.
+# Icons with 48, 32 and 16 pixel images (SIZES overrides; ICON_TYPE picks ImageMagick's
+# image type); BMP entries, so every release reads them.
 icon() {
     local out=$1
     shift
     local images=()
-    for size in 48 32 16; do
+    for size in ${SIZES:-48 32 16}; do
         convert -size ${size}x${size} xc:none "$work/icon_$size.png"
         for name in "$@"; do
             render "$name" $size "#2f7fd8" "#e8f1fb" "#1b3a5c" "$work/g.png"
@@ -68,7 +69,7 @@ icon() {
         done
         images+=("$work/icon_$size.png")
     done
-    convert "${images[@]}" "$out"
+    convert "${images[@]}" ${ICON_TYPE:+-type "$ICON_TYPE"} "$out"
 }
 
 # Viewer icons in resource order: the positions 0, 7, 8 and 9 are part of the contract.
@@ -77,7 +78,9 @@ for name in photo folder slideshow print paint capture info thumbnails audio vid
     icon "$resources/payload/icons/$(printf '%02d' $n)_$name.ico" $name
     n=$((n + 1))
 done
-icon "$resources/artwork/setup.ico" photo install
+# The setup's own icon without the 48-pixel image, which only large icon views show, and
+# in 256 colours with a transparency mask: 11.4 KB less of the setup's size.
+SIZES="32 16" ICON_TYPE=PaletteBilevelAlpha icon "$resources/artwork/setup.ico" photo install
 
 # Toolbar skins: ten buttons in one strip per skin, in the viewer's button order.
 skin() {
@@ -98,9 +101,10 @@ skin "$skins/Marlbeck_24.png" 24 "#c0682a" "#f6e3c8" "#5a2f12"
 skin "$skins/gnome-colors-wise_32.png" 32 "#3a7fb0" "#dbe9f4" "#1c3e57"
 skin "$skins/gnome-colors-human_48.png" 48 "#e07b24" "#fbe6cf" "#6b3810"
 
-# The banner above three wizard pages: 59 x 19 dialog units at 8-point MS Sans Serif.
+# The banner above three wizard pages: 59 x 19 dialog units at 8-point MS Sans Serif. With
+# 256 colours in a palette it looks the same and takes half the bytes of true colour.
 render photo 24 "#2f7fd8" "#e8f1fb" "#1b3a5c" "$work/banner_photo.png"
 convert -size 31x88 gradient:"#2f7fd8"-"#1b3a5c" -rotate 90 \
     "$work/banner_photo.png" -geometry +3+3 -composite \
     -font DejaVu-Sans-Bold -pointsize 11 -fill white -annotate +29+20 "Fotoquill" \
-    -alpha off -type TrueColor "BMP3:$resources/artwork/banner.bmp"
+    -alpha off +dither -colors 256 -type Palette "BMP3:$resources/artwork/banner.bmp"

@@ -2,7 +2,8 @@
 # Reads the import table and PE header of Windows programs and DLLs with the cross
 # binutils and fails, naming program and function, on any import that Windows 98 or
 # NT 4.0 lacks, that is not in the table of system exports or has no source there,
-# and on an operating-system or subsystem version other than 4.0.
+# on an operating-system or subsystem version other than 4.0, and on a DLL that holds
+# thread-local data or callbacks beyond the runtime's.
 # Usage: check_imports.sh [--table FILE] [--floors FILE] (--list FILE | PROGRAM...)
 #   --list FILE: the programs, one path a line (the build's shipped_programs.txt)
 set -uo pipefail
@@ -23,6 +24,42 @@ done
 
 failures=0
 imports=0
+
+# The 32-bit words at a virtual address of the program, as decimal numbers.
+read_words() {  # program address count
+    local start=$(($2)) stop=$(($2 + 4 * $3))
+    "$objdump" -s --start-address="$start" --stop-address="$stop" "$1" 2>/dev/null |
+        awk '/^ [0-9a-f]+ / {  # address, up to four words, two blanks, the bytes as text
+            n = split(substr($0, 1, index($0, "  ") - 1), part, " ")
+            for (i = 2; i <= n; i++) print part[i]
+        }' |
+        while read -r word; do
+            echo $((16#${word:6:2}${word:4:2}${word:2:2}${word:0:2}))
+        done
+}
+
+# A DLL's thread-local data beyond the runtime's empty directory (4 bytes of
+# marker, no zero fill, its two callbacks). Before Vista the loader sets up no
+# thread-local data for a DLL loaded with LoadLibrary, so code that uses it fails there.
+check_tls() {  # program dump
+    local base rva size
+    base=$(awk '/^ImageBase/ { print $2 }' <<<"$2")
+    read -r rva size < <(awk '/Thread Storage Directory/ { print $3, $4 }' <<<"$2")
+    [ -n "$rva" ] && [ $((16#$size)) -gt 0 ] || return 0
+    local words
+    mapfile -t words < <(read_words "$1" $((16#$base + 16#$rva)) 6)
+    [ ${#words[@]} -eq 6 ] || { echo "cannot read its thread-local storage directory"; return; }
+    local data=$((words[1] - words[0])) callbacks=0 address=${words[3]}
+    [ "$data" -le 4 ] || echo "holds $data bytes of thread-local data (the runtime's directory has 4)"
+    [ "${words[4]}" -eq 0 ] || echo "holds ${words[4]} bytes of zero-filled thread-local data"
+    if [ "$address" -ne 0 ]; then
+        for word in $(read_words "$1" "$address" 16); do
+            [ "$word" -eq 0 ] && break
+            callbacks=$((callbacks + 1))
+        done
+    fi
+    [ $callbacks -le 2 ] || echo "has $callbacks thread-local storage callbacks (the runtime's directory has 2)"
+}
 for program in "${programs[@]}"; do
     name=$(basename "$program")
     if ! dump=$("$objdump" -p "$program" 2>&1); then
@@ -75,6 +112,13 @@ for program in "${programs[@]}"; do
             exit failed > 0
         }')
     status=$?
+    if [[ ${name,,} == *.dll ]]; then
+        tls=$(check_tls "$program" "$dump")
+        if [ -n "$tls" ]; then
+            printf '%s\n' "$tls" | sed "s/^/$name: /"
+            status=1
+        fi
+    fi
     printf '%s\n' "$result" | grep -v '^#imports '
     imports=$((imports + $(printf '%s\n' "$result" | sed -n 's/^#imports //p')))
     [ $status -eq 0 ] || failures=$((failures + 1))
@@ -84,4 +128,4 @@ if [ $failures -gt 0 ]; then
     echo "import check: $failures of ${#programs[@]} programs FAILED"
     exit 1
 fi
-echo "import check: ${#programs[@]} programs, $imports imports, all on Windows 98 and NT 4.0, PE versions 4.0"
+echo "import check: ${#programs[@]} programs, $imports imports, all on Windows 98 and NT 4.0, PE versions 4.0, no thread-local data in DLLs"

@@ -51,6 +51,20 @@ TEST(InstallRecord, WrittenRecordReadsBackWhole) {
     EXPECT_EQ(read.files[1].hash, 0xffffffffffffffffULL);
 }
 
+// A size beyond 64 bits reads as the largest value, as the C library's conversion gave it.
+TEST(InstallRecord, NumbersAsTheCLibraryReadThem) {
+    InstallRecord read;
+    std::vector<RefusedEntry> refused;
+    ASSERT_TRUE(ParseInstallRecord(
+        Record("file\t99999999999999999999\tfedcba9876543210\t" + kFolder + "a.dll\r\n" +
+               "file\t18446744073709551615\tfedcba9876543210\t" + kFolder + "b.dll\r\n"),
+        kFolder, &read, &refused));
+    ASSERT_EQ(read.files.size(), 2u) << (refused.empty() ? "" : refused[0].reason);
+    EXPECT_EQ(read.files[0].size, 0xffffffffffffffffULL);
+    EXPECT_EQ(read.files[1].size, 0xffffffffffffffffULL);
+    EXPECT_EQ(read.files[1].hash, 0xfedcba9876543210ULL);
+}
+
 TEST(InstallRecord, NoHeaderIsNoRecord) {
     InstallRecord read;
     std::vector<RefusedEntry> refused;

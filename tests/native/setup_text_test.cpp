@@ -107,7 +107,8 @@ TEST(IconLibraryRule, VersionTextAndReplacementDecision) {
     EXPECT_EQ(VersionValue("4.25"), 425);
     EXPECT_EQ(VersionValue("4.31"), 430);
     EXPECT_EQ(VersionValue("abc"), 0);
-    EXPECT_EQ(VersionValue("1e300"), 2147483647);
+    EXPECT_EQ(VersionValue("21474836.47"), 2147483647);
+    EXPECT_EQ(VersionValue("99999999999999999999999"), 2147483647);
 
     struct Case {
         const char* version;

@@ -2,8 +2,6 @@
 // and settings keys that the setup relies on, and shows in a read-only text
 // field (control 100) what it found, so that tests can read it back.
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "common/env_expansion.h"
+#include "resources/payload/viewer/pictures.h"
 #include "resources/payload/viewer/viewer_command.h"
 
 namespace {
@@ -19,26 +18,16 @@ const int kTextId = 100;
 const int kTextWidth = 420;
 const int kMargin = 8;
 
-// Without GDI+ the viewer still runs and names the file; it only draws nothing.
-bool g_picturesReady = false;
-
 struct Viewer {
+    explicit Viewer(const Pictures& loader) : pictures(loader) {}
+    const Pictures& pictures;
     std::string title;
     std::string text;  // lines separated by CR LF
-    std::unique_ptr<Gdiplus::Image> toolbar;
-    std::unique_ptr<Gdiplus::Image> picture;
+    std::unique_ptr<Picture> toolbar;
+    std::unique_ptr<Picture> picture;
     int toolbarHeight = 0;
     HWND textField = nullptr;
 };
-
-std::unique_ptr<Gdiplus::Image> LoadPicture(const std::string& path) {
-    if (!g_picturesReady) return nullptr;
-    wchar_t wide[MAX_PATH];
-    if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) == 0) return nullptr;
-    std::unique_ptr<Gdiplus::Image> image(new Gdiplus::Image(wide));
-    if (image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return nullptr;
-    return image;
-}
 
 std::string WithBackslash(std::string folder) {
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
@@ -82,7 +71,8 @@ std::string SettingsFileInEffect(const std::string& programFolder) {
     std::string folder = ReadSetting(own, "Others", "INI_Folder");
     if (folder.empty()) return own;
     char expanded[MAX_PATH] = "";
-    if (!ExpandEnvironmentReferences(folder.c_str(), LookUpEnvironment, expanded, sizeof expanded) ||
+    if (!ExpandEnvironmentReferences(folder.c_str(), LookUpEnvironment, expanded,
+                                     sizeof expanded) ||
         expanded[0] == '\0') {
         return own;
     }
@@ -101,9 +91,13 @@ void DescribeSettings(Viewer& viewer, const std::string& programFolder) {
         "Symbolgr\xF6\xDF"
         "e: " +
         ReadSetting(file, "Toolbar", "Size") + "\r\n";
-    if (!skin.empty()) viewer.toolbar = LoadPicture(programFolder + "Toolbars\\" + skin);
-    if (viewer.toolbar)
-        viewer.toolbarHeight = static_cast<int>(viewer.toolbar->GetHeight()) + kMargin;
+    if (!viewer.pictures.HasGdiplus()) {
+        viewer.text +=
+            "Ohne GDI+ zeigt Fotoquill nur Bitmaps (BMP); andere Bildformate ben\xF6tigen "
+            "GDI+.\r\n";
+    }
+    if (!skin.empty()) viewer.toolbar = viewer.pictures.Load(programFolder + "Toolbars\\" + skin);
+    if (viewer.toolbar) viewer.toolbarHeight = viewer.toolbar->Height() + kMargin;
 }
 
 void DescribeFile(Viewer& viewer, const std::string& path) {
@@ -119,10 +113,10 @@ void DescribeFile(Viewer& viewer, const std::string& path) {
         "Gr\xF6\xDF"
         "e: " +
         std::to_string(size) + " Bytes\r\n";
-    viewer.picture = LoadPicture(path);
+    viewer.picture = viewer.pictures.Load(path);
     if (viewer.picture) {
-        viewer.text += "Bild: " + std::to_string(viewer.picture->GetWidth()) + " x " +
-                       std::to_string(viewer.picture->GetHeight()) + " Pixel\r\n";
+        viewer.text += "Bild: " + std::to_string(viewer.picture->Width()) + " x " +
+                       std::to_string(viewer.picture->Height()) + " Pixel\r\n";
     } else {
         viewer.text += "Kein lesbares Bild\r\n";
     }
@@ -158,15 +152,9 @@ void DescribeFolder(Viewer& viewer, std::string folder) {
 void Paint(HWND window, const Viewer& viewer) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (!g_picturesReady) {
-        EndPaint(window, &paint);
-        return;
-    }
-    Gdiplus::Graphics graphics(dc);
     if (viewer.toolbar) {
-        graphics.DrawImage(viewer.toolbar.get(), kMargin, kMargin / 2,
-                           static_cast<INT>(viewer.toolbar->GetWidth()),
-                           static_cast<INT>(viewer.toolbar->GetHeight()));
+        viewer.toolbar->Draw(dc, kMargin, kMargin / 2, viewer.toolbar->Width(),
+                             viewer.toolbar->Height());
     }
     RECT client;
     GetClientRect(window, &client);
@@ -176,11 +164,11 @@ void Paint(HWND window, const Viewer& viewer) {
     int roomHeight = client.bottom - top - kMargin;
     if (viewer.picture && roomWidth > 0 && roomHeight > 0) {
         // Shrink to fit, keeping the proportions; small pictures keep their size.
-        double width = viewer.picture->GetWidth();
-        double height = viewer.picture->GetHeight();
+        double width = viewer.picture->Width();
+        double height = viewer.picture->Height();
         double scale = std::min(1.0, std::min(roomWidth / width, roomHeight / height));
-        graphics.DrawImage(viewer.picture.get(), left, top, static_cast<INT>(width * scale),
-                           static_cast<INT>(height * scale));
+        viewer.picture->Draw(dc, left, top, static_cast<int>(width * scale),
+                             static_cast<int>(height * scale));
     }
     EndPaint(window, &paint);
 }
@@ -223,7 +211,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 int RunViewer(HINSTANCE instance, int show) {
-    Viewer viewer;
+    // Declared first so that GDI+ shuts down only after the pictures are released.
+    Pictures pictures;
+    Viewer viewer(pictures);
     viewer.title = "Fotoquill";
     DescribeSettings(viewer, ProgramFolder());
     ViewerRequest request = ParseViewerArguments(ArgumentsOf(GetCommandLineA()));
@@ -258,11 +248,5 @@ int RunViewer(HINSTANCE instance, int show) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    g_picturesReady = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
-    // The pictures are released inside RunViewer, before GDI+ shuts down.
-    int result = RunViewer(instance, show);
-    if (g_picturesReady) Gdiplus::GdiplusShutdown(token);
-    return result;
+    return RunViewer(instance, show);
 }

@@ -37,8 +37,29 @@ std::vector<unsigned char> IconBits(HICON icon) {
     return bits;
 }
 
+// A 24-bit bitmap file of the given size, every pixel grey.
+std::string SmallBitmap(int width, int height) {
+    int rowBytes = (width * 3 + 3) / 4 * 4;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + rowBytes * height;
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    bytes.append(static_cast<std::size_t>(rowBytes * height), '\x80');
+    return bytes;
+}
+
 // The viewer's main window once it is shown, else null.
-HWND VisibleViewerWindow(DWORD processId) { return FindVisibleWindow(processId, "Fotoquill"); }
+HWND VisibleViewerWindow(DWORD processId) {
+    return FindVisibleWindow(processId, "Fotoquill");
+}
 
 struct Shown {
     bool window = false;
@@ -100,10 +121,11 @@ class Viewer : public testing::Test {
         WriteWholeFile("C:\\viewer\\Toolbars\\Tavrin_16.png", strip);
         WriteWholeFile("C:\\viewer\\Bilder\\Leiste 16.png", strip);
         WriteWholeFile("C:\\viewer\\Bilder\\notiz.txt", "Hallo");
+        WriteWholeFile("C:\\viewer\\Bilder\\klein.bmp", SmallBitmap(3, 2));
         SetEnvironmentVariableA("FQ_VIEWER_DATA", "C:\\viewer\\daten");
-        WriteWholeFile(
-            "C:\\viewer\\fqshow32.ini",
-            "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\%FQ_UNDEFINED%Profil\r\n[Language]\r\nLang=Englisch\r\n");
+        WriteWholeFile("C:\\viewer\\fqshow32.ini",
+                       "[Others]\r\nINI_Folder=%FQ_VIEWER_DATA%\\%FQ_UNDEFINED%Profil\r\n[Language]"
+                       "\r\nLang=Englisch\r\n");
         WriteWholeFile("C:\\viewer\\daten\\Profil\\fqshow32.ini",
                        "[Language]\r\nDLL=DEUTSCH.DLL\r\nLang=Deutsch\r\n[Toolbar]\r\nSkin=Tavrin_"
                        "16.png\r\nSize=16\r\n");
@@ -125,7 +147,8 @@ TEST_F(Viewer, ShellFindsTheContractedIconsAtTheirIndexes) {
     for (const Case& c : cases) {
         HICON extracted = nullptr;
         ASSERT_EQ(ExtractIconExA(kViewer, c.index, &extracted, nullptr, 1), 1u) << c.index;
-        std::string file = HostPathFromEnvironment("FQ_SOURCE_DIR", std::string("resources/payload/icons/") + c.icon + ".ico");
+        std::string file = HostPathFromEnvironment(
+            "FQ_SOURCE_DIR", std::string("resources/payload/icons/") + c.icon + ".ico");
         HANDLE original = LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE);
         ASSERT_NE(original, nullptr) << file;
         std::vector<unsigned char> expected = IconBits(static_cast<HICON>(original));
@@ -154,15 +177,18 @@ TEST_F(Viewer, ShowsTheSettingsInEffectAndWhatItWasAskedToOpen) {
          "Fotoquill - C:\\viewer\\Bilder\\Leiste 16.png",
          "Datei: C:\\viewer\\Bilder\\Leiste 16.png\r\nGr\xF6\xDF"
          "e: 4151 Bytes\r\nBild: 160 x 16 Pixel\r\n"},
+        {"\"C:\\viewer\\Bilder\\klein.bmp\"", nullptr, "Fotoquill - C:\\viewer\\Bilder\\klein.bmp",
+         "Datei: C:\\viewer\\Bilder\\klein.bmp\r\nGr\xF6\xDF"
+         "e: 78 Bytes\r\nBild: 3 x 2 Pixel\r\n"},
         {"\"C:\\viewer\\Bilder\\notiz.txt\"", nullptr, "Fotoquill - C:\\viewer\\Bilder\\notiz.txt",
          "Datei: C:\\viewer\\Bilder\\notiz.txt\r\nGr\xF6\xDF"
          "e: 5 Bytes\r\nKein lesbares Bild\r\n"},
         {"\"C:\\viewer\\fehlt.jpg\"", nullptr, "Fotoquill - C:\\viewer\\fehlt.jpg",
          "Datei: C:\\viewer\\fehlt.jpg\r\nDatei nicht gefunden\r\n"},
         {"\"C:\\viewer\\Bilder /thumbs\"", nullptr, "Fotoquill - C:\\viewer\\Bilder",
-         "Ordner: C:\\viewer\\Bilder\r\nBilder: 1\r\nLeiste 16.png\r\n"},
+         "Ordner: C:\\viewer\\Bilder\r\nBilder: 2\r\nklein.bmp\r\nLeiste 16.png\r\n"},
         {"\"C:\\viewer\\Bilder\"", nullptr, "Fotoquill - C:\\viewer\\Bilder",
-         "Ordner: C:\\viewer\\Bilder\r\nBilder: 1\r\nLeiste 16.png\r\n"},
+         "Ordner: C:\\viewer\\Bilder\r\nBilder: 2\r\nklein.bmp\r\nLeiste 16.png\r\n"},
         {"/thumbs", "C:\\viewer\\Toolbars", "Fotoquill - C:\\viewer\\Toolbars",
          "Ordner: C:\\viewer\\Toolbars\r\nBilder: 1\r\nTavrin_16.png\r\n"},
     };
@@ -172,6 +198,36 @@ TEST_F(Viewer, ShowsTheSettingsInEffectAndWhatItWasAskedToOpen) {
         EXPECT_EQ(shown.title, c.title) << c.arguments;
         EXPECT_EQ(shown.text, settings + c.shown) << c.arguments;
         EXPECT_EQ(shown.exitCode, 0u) << c.arguments;
+    }
+}
+// Where the system lacks GDI+ (Windows 98 to 2000 without the redistributable) the
+// viewer still starts, shows bitmaps through GDI and says what the rest needs. Run
+// on its own with GDI+ hidden from every program (test resources_without_gdiplus).
+using ViewerWithoutGdiplus = Viewer;
+
+TEST_F(ViewerWithoutGdiplus, StartsAndShowsBitmaps) {
+    ASSERT_EQ(LoadLibraryA("gdiplus.dll"), nullptr) << "GDI+ should be hidden (WINEDLLOVERRIDES)";
+    const std::string settings =
+        "Einstellungsdatei: C:\\viewer\\daten\\Profil\\fqshow32.ini\r\nSprache: "
+        "Deutsch\r\nSprach-DLL: DEUTSCH.DLL\r\nSymbolleiste: Tavrin_16.png\r\nSymbolgr\xF6\xDF"
+        "e: 16\r\nOhne GDI+ zeigt Fotoquill nur Bitmaps (BMP); andere Bildformate ben\xF6tigen "
+        "GDI+.\r\n";
+    struct Case {
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {"C:\\viewer\\Bilder\\klein.bmp",
+         "Gr\xF6\xDF"
+         "e: 78 Bytes\r\nBild: 3 x 2 Pixel\r\n"},
+        {"C:\\viewer\\Bilder\\Leiste 16.png",
+         "Gr\xF6\xDF"
+         "e: 4151 Bytes\r\nKein lesbares Bild\r\n"},
+    };
+    for (const Case& c : cases) {
+        Shown shown = RunViewer(std::string("\"") + c.file + "\"", nullptr);
+        ASSERT_TRUE(shown.window) << c.file;
+        EXPECT_EQ(shown.text, settings + "Datei: " + c.file + "\r\n" + c.shown) << c.file;
+        EXPECT_EQ(shown.exitCode, 0u) << c.file;
     }
 }
 }  // namespace
