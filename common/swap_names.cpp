@@ -1,13 +1,14 @@
 #include "common/swap_names.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
+
+#include "common/text_format.h"
 
 namespace {
 void FormatName(std::uint32_t processId, int step, const char* suffix, char* name) {
-    std::snprintf(name, kSwapNameSize, "~fq_%08lX_%02d%s", static_cast<unsigned long>(processId),
-                  step % 100, suffix);
+    FormatText(name, kSwapNameSize, "~fq_%08lX_%02d%s", static_cast<unsigned long>(processId),
+               step % 100, suffix);
 }
 
 bool IsHexDigit(char c) {
