@@ -9,7 +9,7 @@
 #include "common/path_canonical.h"
 #include "common/path_checks.h"
 #include "common/viewer_window.h"
-#include "registration/install_record_file.h"
+#include "record/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
 #include "uninstall/junction_check.h"

@@ -1,10 +1,10 @@
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 #include <cinttypes>
 #include <cstdio>
 
 #include "common/path_checks.h"
-#include "registration/install_record_text.h"
+#include "record/install_record_text.h"
 
 namespace {
 const char* kPlaceNames[] = {"machine", "user-progid", "user-default", "user-choice"};
