@@ -5,7 +5,7 @@
 // the program group. Written as "fq_uninstall.dat" beside the uninstaller,
 // through a scratch file and a move, merged with the record of an earlier install,
 // which is read once, when the recording starts.
-#include "registration/install_record.h"
+#include "record/install_record.h"
 #include "setup/install_options.h"
 
 class InstallRecording {

@@ -9,7 +9,7 @@
 #include "common/scratch_file.h"
 #include "common/sha256.h"
 #include "common/trace_log.h"
-#include "registration/install_record_file.h"
+#include "record/install_record_file.h"
 #include "registration/shortcuts.h"
 #include "uninstall/release_payload.h"
 #include "uninstall/junction_check.h"

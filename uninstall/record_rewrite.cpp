@@ -7,7 +7,7 @@
 
 #include "common/path_text.h"
 #include "common/scratch_file.h"
-#include "registration/install_record_file.h"
+#include "record/install_record_file.h"
 #include "uninstall/file_removal.h"
 
 namespace {

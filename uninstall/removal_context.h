@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "registration/install_record.h"
+#include "record/install_record.h"
 #include "uninstall/uninstall_report.h"
 
 struct RemovalContext {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 enum class ValueAction { Leave, Restore, Delete };
 

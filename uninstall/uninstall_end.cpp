@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "common/path_checks.h"
-#include "registration/install_record.h"
+#include "record/install_record.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/junction_check.h"
 #include "uninstall/registry_removal.h"

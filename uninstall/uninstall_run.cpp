@@ -10,7 +10,7 @@
 #include "common/swap_file_system.h"
 #include "common/text_format.h"
 #include "common/viewer_window.h"
-#include "registration/install_record_file.h"
+#include "record/install_record_file.h"
 #include "uninstall/file_removal.h"
 #include "uninstall/link_removal.h"
 #include "uninstall/junction_check.h"

@@ -1,11 +1,19 @@
 #include "wizard/wiz_property_sheet.h"
 
+#include <shellapi.h>
+
+#include "common/path_text.h"
 #include "common/viewer_window.h"
 #include "framework/string_class.h"
 #include "resources/resource_ids.h"
-#include "wizard/finish_page.h"
+#include "setup/target_folder.h"
+#include "wizard/viewer_start_path.h"
 #include "wizard/wiz_property_page.h"
 #include "wizard/wizard_message.h"
+
+namespace {
+const char kFaqAddress[] = "https://www.fotoquill.example/faq.htm";
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CWizPropertySheet, CPropertySheet)
 
@@ -60,7 +68,7 @@ BOOL CWizPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (GetActiveIndex() != kFinishPage) {
         if (!ConfirmQuit()) return TRUE;
     } else {
-        RunFinishActions(*this);
+        RunFinishActions();
     }
     return CPropertySheet::OnCommand(wParam, lParam);
 }
@@ -86,4 +94,22 @@ int CWizPropertySheet::BringViewerToFront() {
         Sleep(500);
     }
     return 0;
+}
+
+void CWizPropertySheet::RunFinishActions() {
+    const CWizPropertyPage& finish = *GetWizPage(kFinishPage);
+    if (finish.IsDlgButtonChecked(IDC_SHOW_FAQ) == BST_CHECKED) {
+        ShellExecuteA(GetDesktopWindow(), "open", kFaqAddress, nullptr, "", SW_SHOW);
+    }
+    if (finish.IsDlgButtonChecked(IDC_START_VIEWER) != BST_CHECKED) return;
+    char folder[kFolderTextSize] = "";
+    GetWizPage(kWelcomePage)->GetDlgItemText(IDC_TARGET_FOLDER, folder, kFolderTextSize);
+    // The viewer starts from the folder in the form the install used, not as it was typed.
+    char installed[kFolderTextSize];
+    if (!CanonicalFolder(folder, installed)) return;
+    char viewer[kFolderTextSize];
+    if (!ComposeViewerStartPath(installed, viewer)) return;
+    ShellExecuteA(GetActiveWindow(), "open", viewer, "", nullptr, SW_SHOW);
+    Sleep(50);
+    BringViewerToFront();
 }

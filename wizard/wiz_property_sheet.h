@@ -54,4 +54,9 @@ protected:
 private:
     // Asks "Installation beenden?"; TRUE unless the answer is No.
     BOOL ConfirmQuit();
+    // The exit button on the finish page: the FAQ page when 1022 is checked, then
+    // the installed viewer when 1020 is checked (started from the folder as the
+    // install trimmed it, and brought to the front). Failures are silent; a folder
+    // too long for the viewer's path starts nothing.
+    void RunFinishActions();
 };

@@ -1,4 +1,4 @@
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 #include <gtest/gtest.h>
 

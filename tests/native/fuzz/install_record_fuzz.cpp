@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/path_checks.h"
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string folder = "C:\\Programme\\Fotoquill\\";

@@ -3,9 +3,9 @@
 
 #include "common/path_checks.h"
 #include "common/sid_text.h"
+#include "record/install_record.h"
+#include "record/install_record_text.h"
 #include "registration/file_types.h"
-#include "registration/install_record.h"
-#include "registration/install_record_text.h"
 #include "registration/packaged_app_classes.h"
 #include "registration/registry_names.h"
 #include "registration/start_menu_group.h"

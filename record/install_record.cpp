@@ -1,8 +1,8 @@
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 #include "common/path_checks.h"
 #include "common/text_format.h"
-#include "registration/install_record_text.h"
+#include "record/install_record_text.h"
 
 namespace {
 const char* kPlaceNames[] = {"machine", "user-progid", "user-default", "user-choice"};

@@ -1,4 +1,4 @@
-#include "registration/install_record_file.h"
+#include "record/install_record_file.h"
 
 #include <windows.h>
 

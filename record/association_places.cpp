@@ -1,4 +1,4 @@
-#include "registration/association_places.h"
+#include "record/association_places.h"
 
 int ExtensionPlaces(OsClass osClass, bool ticked, bool forAllUsers,
                     ValuePlace places[kMaxPlacesPerExtension]) {

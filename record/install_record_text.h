@@ -2,7 +2,7 @@
 // The pieces of the install record's line format that writer and parser share.
 #include <string>
 
-#include "registration/install_record.h"
+#include "record/install_record.h"
 
 constexpr const char* kRecordHeader = "Fotoquill install record 1";
 

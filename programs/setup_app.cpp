@@ -1,4 +1,4 @@
-#include "setup/setup_app.h"
+#include "programs/setup_app.h"
 
 #include "common/help_switch.h"
 #include "common/left_copy_folders.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Where the registration points one extension at its class, by Windows scheme:
 // what the install record must capture beforehand and the uninstaller give back.
-#include "registration/install_record.h"
+#include "record/install_record.h"
 #include "registration/os_version.h"
 
 constexpr int kMaxPlacesPerExtension = 3;
