@@ -38,7 +38,10 @@ if(FQ_SHIPPED_BUILD)
   # could only take all of it.
   # The source and build folders are mapped away, so that no path of the machine that
   # built them ends up in the programs (same bytes from any two folders).
-  set(FQ_SHIPPED_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-rtti -fno-exceptions
+  # -Oz and a 4-byte stack alignment (all Windows promises a 32-bit program, and no shipped
+  # program uses SSE) keep the setup within its size goal.
+  set(FQ_SHIPPED_COMPILE_OPTIONS -Oz -mpreferred-stack-boundary=2 -ffunction-sections
+      -fdata-sections -fno-rtti -fno-exceptions
       -fno-asynchronous-unwind-tables -fno-unwind-tables
       -fno-threadsafe-statics -D_GLIBCXX_ASSERTIONS
       -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)

@@ -36,6 +36,15 @@ std::string SidText(const std::vector<unsigned char>& sid) {
     return text;
 }
 
+namespace {
+// Ten digits at most: the value fits in 64 bits, so no conversion of the C library is needed.
+bool FitsIn32Bits(const std::string& text, std::size_t start, std::size_t end) {
+    unsigned long long value = 0;
+    for (std::size_t i = start; i < end; ++i) value = value * 10 + (text[i] - '0');
+    return value <= 0xFFFFFFFFULL;
+}
+}  // namespace
+
 bool IsSidText(const std::string& text) {
     if (text.compare(0, 4, "S-1-") != 0) return false;
     std::size_t at = 4;
@@ -45,8 +54,7 @@ bool IsSidText(const std::string& text) {
         if (text[at] != '-') return false;
         ++at;
         std::size_t start = at;
-        if (!ReadNumber(text, &at) || at - start > 10 ||
-            std::stoull(text.substr(start, at - start)) > 0xFFFFFFFFULL)
+        if (!ReadNumber(text, &at) || at - start > 10 || !FitsIn32Bits(text, start, at))
             return false;
         ++parts;
     }

@@ -1,22 +1,39 @@
 #include "framework/wnd.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/handler_call.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 namespace {
-// All windows live on the one user-interface thread, so plain maps suffice.
-std::map<HWND, CWnd*>& PermanentMap() {
-    static std::map<HWND, CWnd*> map;
+// All windows live on the one user-interface thread and there are a few dozen at most: lists
+// searched in order serve as well as a tree, with far less code in the programs.
+struct PermanentEntry {
+    HWND handle;
+    CWnd* window;
+};
+struct TemporaryEntry {
+    HWND handle;
+    std::unique_ptr<CWnd> window;
+};
+
+std::vector<PermanentEntry>& PermanentMap() {
+    static std::vector<PermanentEntry> map;
     return map;
 }
 
-std::map<HWND, std::unique_ptr<CWnd>>& TemporaryMap() {
-    static std::map<HWND, std::unique_ptr<CWnd>> map;
+std::vector<TemporaryEntry>& TemporaryMap() {
+    static std::vector<TemporaryEntry> map;
     return map;
+}
+
+template <class Entry>
+typename std::vector<Entry>::iterator FindEntry(std::vector<Entry>& list, HWND handle) {
+    auto it = list.begin();
+    while (it != list.end() && it->handle != handle) ++it;
+    return it;
 }
 
 BOOL MatchesEntry(const FqMessageMapEntry& entry, UINT message, WPARAM wParam) {
@@ -42,25 +59,25 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND handle) {
-    auto found = PermanentMap().find(handle);
-    return found != PermanentMap().end() ? found->second : nullptr;
+    auto found = FindEntry(PermanentMap(), handle);
+    return found != PermanentMap().end() ? found->window : nullptr;
 }
 
 CWnd* CWnd::FromHandle(HWND handle) {
     if (handle == nullptr) return nullptr;
     if (CWnd* permanent = FromHandlePermanent(handle)) return permanent;
     auto& temporaries = TemporaryMap();
-    auto found = temporaries.find(handle);
-    if (found != temporaries.end()) return found->second.get();
+    auto found = FindEntry(temporaries, handle);
+    if (found != temporaries.end()) return found->window.get();
     // Wrappers of windows that are gone are dropped here, so the map stays as small as the live
     // set.
     for (auto it = temporaries.begin(); it != temporaries.end();) {
-        it = ::IsWindow(it->first) ? std::next(it) : temporaries.erase(it);
+        it = ::IsWindow(it->handle) ? std::next(it) : temporaries.erase(it);
     }
     auto wrapper = std::make_unique<CWnd>();
     wrapper->m_hWnd = handle;
     CWnd* result = wrapper.get();
-    temporaries[handle] = std::move(wrapper);
+    temporaries.push_back({handle, std::move(wrapper)});
     return result;
 }
 
@@ -68,15 +85,17 @@ BOOL CWnd::Attach(HWND handle) {
     if (handle == nullptr || m_hWnd != nullptr || FromHandlePermanent(handle) != nullptr) {
         return FALSE;
     }
-    TemporaryMap().erase(handle);
-    PermanentMap()[handle] = this;
+    auto temporary = FindEntry(TemporaryMap(), handle);
+    if (temporary != TemporaryMap().end()) TemporaryMap().erase(temporary);
+    PermanentMap().push_back({handle, this});
     m_hWnd = handle;
     return TRUE;
 }
 
 HWND CWnd::Detach() {
     HWND handle = m_hWnd;
-    if (handle != nullptr && FromHandlePermanent(handle) == this) PermanentMap().erase(handle);
+    if (handle != nullptr && FromHandlePermanent(handle) == this)
+        PermanentMap().erase(FindEntry(PermanentMap(), handle));
     m_hWnd = nullptr;
     return handle;
 }
