@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/text_format.h"
+
 namespace {
 constexpr std::size_t kMaxSubAuthorities = 15;
 
@@ -25,13 +27,16 @@ std::string SidText(const std::vector<unsigned char>& sid) {
     if (count == 0 || count > kMaxSubAuthorities || sid.size() != 8 + 4 * count) return "";
     std::uint64_t authority = 0;
     for (int i = 2; i < 8; ++i) authority = (authority << 8) | sid[i];
-    std::string text = "S-1-" + std::to_string(authority);
+    char number[24];
+    FormatText(number, sizeof number, "%llu", static_cast<unsigned long long>(authority));
+    std::string text = std::string("S-1-") + number;
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char* part = &sid[8 + 4 * i];
         std::uint32_t value =
             static_cast<std::uint32_t>(part[0]) | static_cast<std::uint32_t>(part[1]) << 8 |
             static_cast<std::uint32_t>(part[2]) << 16 | static_cast<std::uint32_t>(part[3]) << 24;
-        text += "-" + std::to_string(value);
+        FormatText(number, sizeof number, "-%lu", static_cast<unsigned long>(value));
+        text += number;
     }
     return text;
 }

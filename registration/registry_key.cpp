@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bounded_text.h"
+#include "common/text_format.h"
 #include "common/trace_log.h"
 
 namespace {
@@ -33,17 +34,24 @@ std::string ValueText(HKEY key, const char* name) {
         }
     }
     if (status == ERROR_FILE_NOT_FOUND) return "(keiner)";
-    if (status != ERROR_SUCCESS) return "(nicht lesbar, Fehler " + std::to_string(status) + ")";
+    char text[64];
+    if (status != ERROR_SUCCESS) {
+        FormatText(text, sizeof text, "(nicht lesbar, Fehler %ld)", static_cast<long>(status));
+        return text;
+    }
     if (type == REG_DWORD && size == sizeof(DWORD)) {
         DWORD number;
         std::memcpy(&number, data, sizeof number);
-        return std::to_string(number);
+        FormatText(text, sizeof text, "%lu", static_cast<unsigned long>(number));
+        return text;
     }
     if (type == REG_SZ || type == REG_EXPAND_SZ) {
         data[size] = '\0';
         return "\"" + std::string(reinterpret_cast<const char*>(data)) + "\"";
     }
-    return "(Typ " + std::to_string(type) + ", " + std::to_string(size) + " Bytes)";
+    FormatText(text, sizeof text, "(Typ %lu, %lu Bytes)", static_cast<unsigned long>(type),
+               static_cast<unsigned long>(size));
+    return text;
 }
 
 std::string DefaultValueText(HKEY root, const char* path) {
