@@ -7,6 +7,7 @@
 
 #include "common/bounded_text.h"
 #include "common/env_expansion.h"
+#include "common/environment_variable.h"
 #include "common/folder_chain.h"
 #include "common/path_text.h"
 #include "setup/settings_scratch_copy.h"
@@ -15,23 +16,6 @@
 
 namespace {
 constexpr const char* kSettingsFileName = "fqshow32.ini";
-
-bool LookUpEnvironment(const std::string& name, std::string& value) {
-    char buffer[kFolderTextSize];
-    DWORD length = GetEnvironmentVariableA(name.c_str(), buffer, sizeof buffer);
-    if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return false;
-    if (length >= sizeof buffer) {
-        // Longer than our folder texts: kept whole, so that the fit test sees the real length.
-        std::string whole(length, '\0');
-        DWORD again = GetEnvironmentVariableA(name.c_str(), &whole[0], length);
-        if (again == 0 || again >= length) return false;
-        whole.resize(again);
-        value = whole;
-        return true;
-    }
-    value.assign(buffer, length);
-    return true;
-}
 
 int DisplayScale() {
     HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/env_expansion.h"
+#include "common/environment_variable.h"
 #include "common/install_log.h"
 #include "common/path_text.h"
 #include "common/text_format.h"
@@ -15,17 +16,6 @@
 #include "setup/messages.h"
 
 namespace {
-bool LookUpVariable(const std::string& name, std::string& value) {
-    DWORD length = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
-    if (length == 0) return false;
-    std::string buffer(length, '\0');
-    DWORD written = GetEnvironmentVariableA(name.c_str(), &buffer[0], length);
-    if (written == 0 || written >= length) return false;
-    buffer.resize(written);
-    value = buffer;
-    return true;
-}
-
 const char* ClassName(OsClass osClass) {
     switch (osClass) {
         case OsClass::VistaClass:
@@ -43,8 +33,8 @@ void StartSetupTrace(const char* commandLine) {
     char value[kOptionValueSize];
     if (!FindLogOption(commandLine, value)) return;
     char path[kFolderTextSize];
-    if (!ExpandEnvironmentReferences(value, LookUpVariable, path, sizeof path) || path[0] == '\0' ||
-        !OpenTrace(path)) {
+    if (!ExpandEnvironmentReferences(value, LookUpEnvironment, path, sizeof path) ||
+        path[0] == '\0' || !OpenTrace(path)) {
         char message[kMessageTextSize];
         LoadMessage(IDS_TRACE_NOT_WRITTEN, message);
         char entry[kMessageTextSize + kFolderTextSize + 2];

@@ -4,17 +4,10 @@
 
 #include "common/bounded_text.h"
 #include "common/env_expansion.h"
+#include "common/environment_variable.h"
 #include "common/path_text.h"
 
-namespace {
-bool LookUpEnvironment(const std::string& name, std::string& value) {
-    char buffer[kFolderTextSize];
-    DWORD length = GetEnvironmentVariableA(name.c_str(), buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return false;
-    value.assign(buffer, length);
-    return true;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string PointedSettingsFolder(const std::string& installFolder) {
     char file[kFolderTextSize];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/env_expansion.h"
+#include "common/environment_variable.h"
 #include "resources/payload/viewer/pictures.h"
 #include "resources/payload/viewer/viewer_command.h"
 
@@ -51,16 +52,6 @@ std::string ReadSetting(const std::string& file, const char* section, const char
     char value[MAX_PATH] = "";
     GetPrivateProfileStringA(section, key, "", value, MAX_PATH, file.c_str());
     return value;
-}
-
-bool LookUpEnvironment(const std::string& name, std::string& value) {
-    DWORD length = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
-    if (length == 0) return false;
-    std::string buffer(length, '\0');
-    DWORD copied = GetEnvironmentVariableA(name.c_str(), &buffer[0], length);
-    if (copied == 0 || copied >= length) return false;
-    value.assign(buffer.c_str(), copied);
-    return true;
 }
 
 // The settings file beside the program, or the one in the folder its
