@@ -27,6 +27,22 @@ bool ReplaceWithScratch(const char* scratch, const char* path) {
     return MoveFileA(scratch, path) != FALSE;
 }
 
+bool ReplaceWholeFile(const char* path, const std::string& text, bool flush) {
+    char scratch[kFolderTextSize];
+    if (!ScratchPathBeside(path, scratch)) return false;
+    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool complete =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size() && (!flush || FlushFileBuffers(file));
+    complete = CloseHandle(file) && complete;
+    if (complete && ReplaceWithScratch(scratch, path)) return true;
+    DeleteFileA(scratch);
+    return false;
+}
+
 bool RemoveLeftoverScratchFiles(const char* folder) {
     char pattern[kFolderTextSize];
     if (!CopyText(pattern, folder) || !AppendText(pattern, "~fq_*")) return false;

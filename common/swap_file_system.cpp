@@ -58,19 +58,7 @@ void WindowsSwapFiles::RemoveFolderIfEmpty(const std::string& path) {
 }
 
 bool WindowsSwapFiles::WriteWhole(const std::string& path, const std::string& text) {
-    char scratch[kFolderTextSize];
-    if (!ScratchPathBeside(path.c_str(), scratch)) return false;
-    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool complete =
-        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-        written == text.size();
-    complete = CloseHandle(file) && complete;
-    if (complete && ReplaceWithScratch(scratch, path.c_str())) return true;
-    DeleteFileA(scratch);
-    return false;
+    return ReplaceWholeFile(path.c_str(), text, false);
 }
 
 void RecoverInterruptedSwap(const char* folder) {

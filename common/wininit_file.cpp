@@ -30,17 +30,6 @@ bool ReadWininit(const char* path, std::string* text) {
     return ok;
 }
 
-bool WriteNewFile(const char* path, const std::string& text) {
-    HANDLE file =
-        CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-              written == text.size();
-    ok = CloseHandle(file) && ok;
-    if (!ok) DeleteFileA(path);
-    return ok;
-}
 }  // namespace
 
 bool ScheduleDeletionInWininit(const char* path) {
@@ -58,11 +47,5 @@ bool ScheduleDeletionInWininit(const char* path) {
 
     std::string text;
     if (!ReadWininit(wininit, &text)) return false;
-    char scratch[kFolderTextSize];
-    if (!ScratchPathBeside(wininit, scratch) ||
-        !WriteNewFile(scratch, AddWininitDeletion(text, shortPath)))
-        return false;
-    if (ReplaceWithScratch(scratch, wininit)) return true;
-    DeleteFileA(scratch);
-    return false;
+    return ReplaceWholeFile(wininit, AddWininitDeletion(text, shortPath), true);
 }

@@ -240,26 +240,11 @@ void InstallRecording::NoteLinks(const InstallOptions& options) {
 
 int InstallRecording::Write() const {
     char path[kFolderTextSize];
-    char scratch[kFolderTextSize];
-    if (!CopyText(path, m_folder) || !AppendText(path, kInstallRecordName) ||
-        !ScratchPathBeside(path, scratch))
-        return 0;
+    if (!CopyText(path, m_folder) || !AppendText(path, kInstallRecordName)) return 0;
     if (m_earlierState == Earlier::Unreadable) return 0;
     InstallRecord record =
         m_earlierState == Earlier::Read ? MergeInstallRecords(m_earlier, m_record) : m_record;
-    std::string text = FormatInstallRecord(record);
-    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 0;
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    BOOL flushed = FlushFileBuffers(file);
-    CloseHandle(file);
-    if (!ok || !flushed || written != text.size() || !ReplaceWithScratch(scratch, path)) {
-        DeleteFileA(scratch);
-        return 0;
-    }
-    return 1;
+    return ReplaceWholeFile(path, FormatInstallRecord(record), true) ? 1 : 0;
 }
 
 void ReportRecordNotWritten(int silent) {

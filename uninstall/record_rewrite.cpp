@@ -28,17 +28,6 @@ std::vector<std::string> StillThere(const std::vector<std::string>& paths) {
     return left;
 }
 
-bool WriteScratch(const char* scratch, const std::string& text) {
-    HANDLE file = CreateFileA(scratch, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-              written == text.size();
-    ok = CloseHandle(file) && ok;
-    if (!ok) DeleteFileA(scratch);
-    return ok;
-}
 }  // namespace
 
 bool RewriteRecord(const RemovalContext& context) {
@@ -55,11 +44,7 @@ bool RewriteRecord(const RemovalContext& context) {
     // value no longer ours leaves it, so giving back twice changes nothing.
 
     std::string path = context.installFolder + kInstallRecordName;
-    char scratch[kFolderTextSize];
-    bool written = ScratchPathBeside(path.c_str(), scratch) &&
-                   WriteScratch(scratch, FormatInstallRecord(left));
-    if (written && ReplaceWithScratch(scratch, path.c_str())) return true;
-    if (written) DeleteFileA(scratch);
+    if (ReplaceWholeFile(path.c_str(), FormatInstallRecord(left), true)) return true;
     context.report->Kept(path, "kann nicht neu geschrieben werden");
     return false;
 }
