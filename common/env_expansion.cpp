@@ -4,7 +4,7 @@
 
 #include "common/bounded_text.h"
 
-bool ExpandEnvironmentReferences(const char* text, const EnvironmentLookup& lookup, char* out,
+bool ExpandEnvironmentReferences(const char* text, EnvironmentLookup lookup, char* out,
                                  std::size_t outSize) {
     std::string expanded;
     for (const char* p = text; *p != '\0';) {
@@ -16,7 +16,8 @@ bool ExpandEnvironmentReferences(const char* text, const EnvironmentLookup& look
         const char* nameEnd = std::strchr(nameStart, '%');
         if (nameEnd == nullptr) nameEnd = nameStart + std::strlen(nameStart);
         std::string value;
-        if (nameEnd > nameStart && lookup(std::string(nameStart, nameEnd), value)) expanded += value;
+        if (nameEnd > nameStart && lookup(std::string(nameStart, nameEnd), value))
+            expanded += value;
         p = *nameEnd == '%' ? nameEnd + 1 : nameEnd;
     }
     if (!CopyText(out, outSize, expanded.c_str())) {

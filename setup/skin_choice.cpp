@@ -8,7 +8,7 @@ int DisplayScalePercent(int pixelsPerInch) {
     return static_cast<int>(scale);
 }
 
-SkinChoice ChooseSkin(int scalePercent, const std::function<int()>& screenHeight) {
+SkinChoice ChooseSkin(int scalePercent, int (*screenHeight)()) {
     if (screenHeight() >= 1600 || scalePercent >= 170) return {"gnome-colors-human_48.png", "48"};
     if (screenHeight() > 1200 || scalePercent >= 150) return {"gnome-colors-wise_32.png", "32"};
     if (screenHeight() < 768) return {"Tavrin_16.png", "16"};

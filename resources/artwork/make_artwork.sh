@@ -81,6 +81,8 @@ done
 # The setup's own icon without the 48-pixel image, which only large icon views show, and
 # in 256 colours with a transparency mask: 11.4 KB less of the setup's size.
 SIZES="32 16" ICON_TYPE=PaletteBilevelAlpha icon "$resources/artwork/setup.ico" photo install
+# Their palettes hold only the colours in use (ImageMagick writes 256 entries).
+python3 "$(dirname "$0")/trim_palette.py" "$resources/artwork/setup.ico"
 
 # Toolbar skins: ten buttons in one strip per skin, in the viewer's button order.
 skin() {
@@ -108,3 +110,4 @@ convert -size 31x88 gradient:"#2f7fd8"-"#1b3a5c" -rotate 90 \
     "$work/banner_photo.png" -geometry +3+3 -composite \
     -font DejaVu-Sans-Bold -pointsize 11 -fill white -annotate +29+20 "Fotoquill" \
     -alpha off +dither -colors 256 -type Palette "BMP3:$resources/artwork/banner.bmp"
+python3 "$(dirname "$0")/trim_palette.py" "$resources/artwork/banner.bmp"

@@ -25,10 +25,14 @@ TEST(BoundedText, CutsAndReportsWhatDidNotFit) {
     EXPECT_STREQ(small, "01234");
 }
 
-std::string Expand(const std::string& text, std::size_t size = kFolderTextSize, bool* fits = nullptr) {
-    const std::map<std::string, std::string> environment = {
-        {"APPDATA", "C:\\Users\\anna\\AppData\\Roaming"}, {"X", "x"}, {"EMPTY", ""}, {"LONG", std::string(300, 'L')}};
-    EnvironmentLookup lookup = [&](const std::string& name, std::string& value) {
+std::string Expand(const std::string& text, std::size_t size = kFolderTextSize,
+                   bool* fits = nullptr) {
+    EnvironmentLookup lookup = [](const std::string& name, std::string& value) {
+        static const std::map<std::string, std::string> environment = {
+            {"APPDATA", "C:\\Users\\anna\\AppData\\Roaming"},
+            {"X", "x"},
+            {"EMPTY", ""},
+            {"LONG", std::string(300, 'L')}};
         auto found = environment.find(name);
         if (found == environment.end()) return false;
         value = found->second;
@@ -78,17 +82,24 @@ TEST(SkinChoice, ScaleAndHeightPickTheFirstMatchingRow) {
         int scale, height;
         std::string skin, size;
     } cases[] = {
-        {100, 1600, "gnome-colors-human_48.png", "48"}, {175, 600, "gnome-colors-human_48.png", "48"},
-        {170, 1000, "gnome-colors-human_48.png", "48"}, {150, 1000, "gnome-colors-wise_32.png", "32"},
-        {100, 1201, "gnome-colors-wise_32.png", "32"},  {100, 1200, "Marlbeck_24.png", "24"},
-        {100, 768, "Marlbeck_24.png", "24"},            {100, 767, "Tavrin_16.png", "16"},
+        {100, 1600, "gnome-colors-human_48.png", "48"},
+        {175, 600, "gnome-colors-human_48.png", "48"},
+        {170, 1000, "gnome-colors-human_48.png", "48"},
+        {150, 1000, "gnome-colors-wise_32.png", "32"},
+        {100, 1201, "gnome-colors-wise_32.png", "32"},
+        {100, 1200, "Marlbeck_24.png", "24"},
+        {100, 768, "Marlbeck_24.png", "24"},
+        {100, 767, "Tavrin_16.png", "16"},
         {125, 700, "Tavrin_16.png", "16"},
     };
+    static int height = 0;
+    static int asked = 0;
     for (const Case& c : cases) {
-        int asked = 0;
-        SkinChoice choice = ChooseSkin(c.scale, [&] {
+        height = c.height;
+        asked = 0;
+        SkinChoice choice = ChooseSkin(c.scale, [] {
             ++asked;
-            return c.height;
+            return height;
         });
         EXPECT_EQ(choice.skin, c.skin) << c.scale << " " << c.height;
         EXPECT_EQ(choice.size, c.size) << c.scale << " " << c.height;
@@ -116,9 +127,12 @@ TEST(IconLibraryRule, VersionTextAndReplacementDecision) {
         long size;
         bool replace;
     } cases[] = {
-        {"4.25", "Tobar Velinek", 1000, true},    {"4.25", "TOBAR VELINEK", 1000, true},
-        {"4.40", "Tobar Velinek", 1000, false},   {"4.30", "Tobar Velinek", 226816, true},
-        {"4.30", "Tobar Velinek", 226817, false}, {"4.25", "Fotoquill Icon Workshop", 1000, false},
+        {"4.25", "Tobar Velinek", 1000, true},
+        {"4.25", "TOBAR VELINEK", 1000, true},
+        {"4.40", "Tobar Velinek", 1000, false},
+        {"4.30", "Tobar Velinek", 226816, true},
+        {"4.30", "Tobar Velinek", 226817, false},
+        {"4.25", "Fotoquill Icon Workshop", 1000, false},
         {"4.25", "", 1000, false},
     };
     for (const Case& c : cases) {
@@ -133,9 +147,11 @@ TEST(PreviousInstallText, FolderFromTheRegisteredOpenCommand) {
         bool found;
         std::string folder;
     } cases[] = {
-        {"\"C:\\Program Files\\Fotoquill\\fqshow32.exe\" \"%1\"", true, "C:\\Program Files\\Fotoquill\\"},
+        {"\"C:\\Program Files\\Fotoquill\\fqshow32.exe\" \"%1\"", true,
+         "C:\\Program Files\\Fotoquill\\"},
         {"\"D:\\Apps\\Bilder\\Fotoquill\\fqshow32.exe\"", true, "D:\\Apps\\Bilder\\Fotoquill\\"},
-        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", true, "C:\\Fotoquill\\"},  // unquoted keeps its drive
+        {"C:\\Fotoquill\\fqshow32.exe \"%1\"", true,
+         "C:\\Fotoquill\\"},  // unquoted keeps its drive
         {"C:\\Program Files\\Foto quill\\fqshow32.exe %1", true, "C:\\Program Files\\Foto quill\\"},
         {"\"C:\\Other\\viewer.exe\" \"%1\"", false, ""},
         {"", false, ""},
