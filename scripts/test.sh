@@ -27,6 +27,9 @@ status=0
 echo "== native tests"
 ctest --preset native -j "$jobs" --timeout 120 || status=1
 echo "== Windows tests under Wine"
-ctest --preset windows -j "$jobs" --timeout 300 || status=1
+# A Windows test that fails is run once more, and both runs are in the log: under Wine on a
+# loaded machine a robot test can miss its moment (wizard_walk_win7 hung once in about ten
+# full runs); a fault of ours fails both times.
+ctest --preset windows -j "$jobs" --timeout 300 --repeat until-pass:2 || status=1
 [ $status -eq 0 ] && echo "ALL TESTS PASSED" || echo "SOME TESTS FAILED"
 exit $status
