@@ -5,6 +5,7 @@
 
 #include "common/path_checks.h"
 #include "common/swap_names.h"
+#include "common/text_lines.h"
 
 namespace {
 constexpr const char* kHeader = "Fotoquill swap journal 1";
@@ -113,13 +114,7 @@ bool ParseSwapJournal(const std::string& text, const std::string& folder, SwapPl
     int stateLines = 0;
     bool header = false;
     SwapState readState = SwapState::Open;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
+    for (const std::string& line : SplitLines(text)) {
         // No name of ours holds a control character; a NUL would also cut the names short.
         for (char c : line) {
             if (static_cast<unsigned char>(c) < 0x20) return false;

@@ -3,6 +3,7 @@
 
 #include "common/path_checks.h"
 #include "common/sid_text.h"
+#include "common/text_lines.h"
 #include "record/install_record.h"
 #include "record/install_record_text.h"
 #include "registration/file_types.h"
@@ -260,20 +261,6 @@ class RecordReader {
     int m_lineNumber = 0;
     std::string m_line;
 };
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool ReadRecordLines(const std::string& text, const std::string& installFolder,
                      const std::string* pointedSettingsFolder, InstallRecord* record,
