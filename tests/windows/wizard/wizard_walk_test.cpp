@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -42,6 +43,7 @@ class Driver {
   public:
     explicit Driver(DWORD uiThread) : m_uiThread(uiThread) {}
     std::string failures;
+    std::atomic<bool> returned{false};  // the sheet's modal run has ended
     HWND sheet = nullptr;
 
     bool WaitForSheet() {
@@ -134,7 +136,7 @@ class Driver {
     }
     // Whatever happened, the modal sheet must not be left waiting. A sheet the steps closed
     // is given time to end on its own first, so that nothing more reaches it.
-    void CloseUntilGone(const std::atomic<bool>& returned) {
+    void CloseUntilGone() {
         for (int i = 0; i < 250 && !returned; ++i) Sleep(20);
         for (int attempt = 0; attempt < 5 && !returned; ++attempt) {
             if (sheet == nullptr) sheet = FindDialog(nullptr);
@@ -166,6 +168,18 @@ class Driver {
     DWORD m_uiThread;
 };
 
+// Runs the wizard's modal sheet on this thread while steps drive it from another. Whatever
+// the steps found, the sheet is then closed: a missed step fails instead of hanging the test.
+void RunSheet(WizardUnderTest& wizard, Driver& driver, const std::function<void()>& steps) {
+    std::thread thread([&] {
+        steps();
+        driver.CloseUntilGone();
+    });
+    wizard.sheet.DoModal();
+    driver.returned = true;
+    thread.join();
+}
+
 const char kBack[] =
     "< &Zur\xFC"
     "ck";
@@ -173,94 +187,86 @@ const char kBack[] =
 TEST(WizardWalk, InstallsThroughAllFivePages) {
     bool vista = TestedRelease() != "winxp";
     WizardUnderTest wizard;
-    std::atomic<bool> returned{false};
     Driver driver(GetCurrentThreadId());
     HFONT titleFont = wizard.sheet.m_titleFont;
-    std::thread thread([&] {
-        [&] {
-            if (!driver.WaitForSheet()) return;
-            if (!driver.ExpectIndex(0, "start")) return;
-            HWND page = driver.CurrentPage();
-            driver.ExpectButton(ID_WIZBACK, kBack, false, "welcome");
-            driver.ExpectButton(ID_WIZNEXT, "&Weiter >", true, "welcome");
-            driver.ExpectButton(IDCANCEL, "&Beenden", true, "welcome");
-            if (driver.Font(GetDlgItem(page, IDC_WELCOME_TITLE)) != titleFont) {
-                driver.failures += "welcome title without the title font; ";
-            }
-            driver.ExpectNothingCutOff(driver.CurrentPage(), "page 0");
-            driver.Picture(0);
+    RunSheet(wizard, driver, [&] {
+        if (!driver.WaitForSheet()) return;
+        if (!driver.ExpectIndex(0, "start")) return;
+        HWND page = driver.CurrentPage();
+        driver.ExpectButton(ID_WIZBACK, kBack, false, "welcome");
+        driver.ExpectButton(ID_WIZNEXT, "&Weiter >", true, "welcome");
+        driver.ExpectButton(IDCANCEL, "&Beenden", true, "welcome");
+        if (driver.Font(GetDlgItem(page, IDC_WELCOME_TITLE)) != titleFont) {
+            driver.failures += "welcome title without the title font; ";
+        }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 0");
+        driver.Picture(0);
 
-            driver.Press(PSBTN_NEXT);
-            if (!driver.ExpectIndex(1, "what's new")) return;
-            driver.ExpectButton(ID_WIZBACK, kBack, true, "what's new");
-            driver.ExpectNothingCutOff(driver.CurrentPage(), "page 1");
-            driver.Picture(1);
+        driver.Press(PSBTN_NEXT);
+        if (!driver.ExpectIndex(1, "what's new")) return;
+        driver.ExpectButton(ID_WIZBACK, kBack, true, "what's new");
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 1");
+        driver.Picture(1);
 
-            driver.Press(PSBTN_NEXT);
-            if (!driver.ExpectIndex(2, "associations")) return;
-            page = driver.CurrentPage();
-            if (IsWindowVisible(GetDlgItem(page, IDC_ASSOC_ALL_USERS)) == vista) {
-                driver.failures += "1037 visibility; ";
-            }
-            driver.ExpectNothingCutOff(driver.CurrentPage(), "page 2");
-            driver.Picture(2);
+        driver.Press(PSBTN_NEXT);
+        if (!driver.ExpectIndex(2, "associations")) return;
+        page = driver.CurrentPage();
+        if (IsWindowVisible(GetDlgItem(page, IDC_ASSOC_ALL_USERS)) == vista) {
+            driver.failures += "1037 visibility; ";
+        }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 2");
+        driver.Picture(2);
 
-            driver.Press(PSBTN_NEXT);
-            if (!driver.ExpectIndex(3, "ready")) return;
-            page = driver.CurrentPage();
-            if (driver.Font(GetDlgItem(page, IDC_READY_TITLE)) != titleFont) {
-                driver.failures += "ready title without the title font; ";
-            }
-            int defaultChoice = vista ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
-            if (IsDlgButtonChecked(page, defaultChoice) != BST_CHECKED) {
-                driver.failures += "settings-folder default; ";
-            }
-            if (IsWindowVisible(GetDlgItem(page, IDC_INSTALL_NOTICE))) {
-                driver.failures += "notice shown before the install; ";
-            }
-            driver.ExpectNothingCutOff(driver.CurrentPage(), "page 3");
-            driver.Picture(3);
+        driver.Press(PSBTN_NEXT);
+        if (!driver.ExpectIndex(3, "ready")) return;
+        page = driver.CurrentPage();
+        if (driver.Font(GetDlgItem(page, IDC_READY_TITLE)) != titleFont) {
+            driver.failures += "ready title without the title font; ";
+        }
+        int defaultChoice = vista ? IDC_INI_APPDATA_FOLDER : IDC_INI_PROGRAM_FOLDER;
+        if (IsDlgButtonChecked(page, defaultChoice) != BST_CHECKED) {
+            driver.failures += "settings-folder default; ";
+        }
+        if (IsWindowVisible(GetDlgItem(page, IDC_INSTALL_NOTICE))) {
+            driver.failures += "notice shown before the install; ";
+        }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 3");
+        driver.Picture(3);
 
-            // While the install runs on the wizard's thread: the notice shows, the buttons are
-            // blocked.
-            HWND notice = GetDlgItem(page, IDC_INSTALL_NOTICE);
-            driver.Press(PSBTN_NEXT);
-            auto blocked = [&] {
-                for (int id : {ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) {
-                    if (IsWindowEnabled(GetDlgItem(driver.sheet, id))) return false;
-                }
-                return IsWindowVisible(notice) != FALSE;
-            };
-            bool seen = false;
-            for (DWORD start = GetTickCount(); !seen && GetTickCount() - start < 20000;) {
-                seen = blocked();
-                if (!seen) Sleep(1);
+        // While the install runs on the wizard's thread: the notice shows, the buttons are
+        // blocked.
+        HWND notice = GetDlgItem(page, IDC_INSTALL_NOTICE);
+        driver.Press(PSBTN_NEXT);
+        auto blocked = [&] {
+            for (int id : {ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) {
+                if (IsWindowEnabled(GetDlgItem(driver.sheet, id))) return false;
             }
-            if (!seen) driver.failures += "never the notice with all buttons disabled; ";
-            driver.Picture(5);
-            if (!driver.ExpectIndex(4, "finish", 60000)) return;
-            page = driver.CurrentPage();
-            driver.ExpectButton(IDCANCEL, "&Fertig stellen", true, "finish");
-            driver.ExpectButton(ID_WIZBACK, kBack, false, "finish");
-            driver.ExpectButton(ID_WIZNEXT, "&Weiter >", false, "finish");
-            if (driver.Font(GetDlgItem(page, IDC_FINISH_TITLE)) != titleFont) {
-                driver.failures += "finish title without the title font; ";
-            }
-            driver.ExpectNothingCutOff(driver.CurrentPage(), "page 4");
-            driver.Picture(4);
-            // Neither a browser nor the viewer is started from a test.
-            SendMessageA(GetDlgItem(page, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
-            SendMessageA(GetDlgItem(page, IDC_START_VIEWER), BM_SETCHECK, BST_UNCHECKED, 0);
-            driver.Click(GetDlgItem(driver.sheet, IDCANCEL));
-            for (int i = 0; i < 150 && !returned; ++i) Sleep(20);
-            if (!returned) driver.failures += "finish button did not close the wizard; ";
-        }();
-        // Whatever the steps found, the modal sheet must not be left waiting for them.
-        driver.CloseUntilGone(returned);
+            return IsWindowVisible(notice) != FALSE;
+        };
+        bool seen = false;
+        for (DWORD start = GetTickCount(); !seen && GetTickCount() - start < 20000;) {
+            seen = blocked();
+            if (!seen) Sleep(1);
+        }
+        if (!seen) driver.failures += "never the notice with all buttons disabled; ";
+        driver.Picture(5);
+        if (!driver.ExpectIndex(4, "finish", 60000)) return;
+        page = driver.CurrentPage();
+        driver.ExpectButton(IDCANCEL, "&Fertig stellen", true, "finish");
+        driver.ExpectButton(ID_WIZBACK, kBack, false, "finish");
+        driver.ExpectButton(ID_WIZNEXT, "&Weiter >", false, "finish");
+        if (driver.Font(GetDlgItem(page, IDC_FINISH_TITLE)) != titleFont) {
+            driver.failures += "finish title without the title font; ";
+        }
+        driver.ExpectNothingCutOff(driver.CurrentPage(), "page 4");
+        driver.Picture(4);
+        // Neither a browser nor the viewer is started from a test.
+        SendMessageA(GetDlgItem(page, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(GetDlgItem(page, IDC_START_VIEWER), BM_SETCHECK, BST_UNCHECKED, 0);
+        driver.Click(GetDlgItem(driver.sheet, IDCANCEL));
+        for (int i = 0; i < 150 && !driver.returned; ++i) Sleep(20);
+        if (!driver.returned) driver.failures += "finish button did not close the wizard; ";
     });
-    wizard.sheet.DoModal();
-    returned = true;
-    thread.join();
     EXPECT_EQ(driver.failures, "");
 
     // The notice the ready page showed during the install: red, bold Arial 18.
@@ -275,50 +281,41 @@ TEST(WizardWalk, InstallsThroughAllFivePages) {
 
 TEST(WizardWalk, FailedInstallReturnsToTheWelcomePageWithItsChoices) {
     WizardUnderTest wizard;
-    std::atomic<bool> returned{false};
     Driver driver(GetCurrentThreadId());
     std::string message;
     std::string folderAfter;
     int indexAfter = -1;
-    std::thread thread([&] {
-        [&] {
-            if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
-            HWND welcome = driver.CurrentPage();
-            // A drive that does not exist: the folder cannot be created.
-            SendMessageA(GetDlgItem(welcome, IDC_TARGET_FOLDER), WM_SETTEXT, 0,
-                         reinterpret_cast<LPARAM>("Q:\\Nirgends\\Fotoquill"));
-            SendMessageA(GetDlgItem(welcome, IDC_DESKTOP_LINK), BM_SETCHECK, BST_UNCHECKED, 0);
-            for (int index = 1; index <= 3; ++index) {
-                driver.Press(PSBTN_NEXT);
-                if (!driver.ExpectIndex(index, "forward")) return;
-            }
+    RunSheet(wizard, driver, [&] {
+        if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+        HWND welcome = driver.CurrentPage();
+        // A drive that does not exist: the folder cannot be created.
+        SendMessageA(GetDlgItem(welcome, IDC_TARGET_FOLDER), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>("Q:\\Nirgends\\Fotoquill"));
+        SendMessageA(GetDlgItem(welcome, IDC_DESKTOP_LINK), BM_SETCHECK, BST_UNCHECKED, 0);
+        for (int index = 1; index <= 3; ++index) {
             driver.Press(PSBTN_NEXT);
-            HWND box = driver.WaitForMessageBox(20000);
-            if (box == nullptr) {
-                driver.failures += "no message about the folder; ";
-                return;
-            }
-            message = driver.Text(GetDlgItem(box, 0xFFFF));
-            driver.Click(GetDlgItem(box, IDOK));
-            driver.ExpectIndex(0, "after the failure");
-            indexAfter = driver.CurrentIndex();
-            folderAfter = driver.Text(GetDlgItem(welcome, IDC_TARGET_FOLDER));
-            if (IsDlgButtonChecked(welcome, IDC_DESKTOP_LINK) != BST_UNCHECKED ||
-                IsDlgButtonChecked(welcome, IDC_START_MENU_LINK) != BST_CHECKED) {
-                driver.failures += "link choices changed; ";
-            }
-            driver.ExpectButton(IDCANCEL, "&Beenden", true, "after the failure");
-            driver.ExpectButton(ID_WIZNEXT, "&Weiter >", true, "after the failure");
-            PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
-            if (HWND question = driver.WaitForMessageBox())
-                driver.Click(GetDlgItem(question, IDYES));
-        }();
-        // Whatever the steps found, the modal sheet must not be left waiting for them.
-        driver.CloseUntilGone(returned);
+            if (!driver.ExpectIndex(index, "forward")) return;
+        }
+        driver.Press(PSBTN_NEXT);
+        HWND box = driver.WaitForMessageBox(20000);
+        if (box == nullptr) {
+            driver.failures += "no message about the folder; ";
+            return;
+        }
+        message = driver.Text(GetDlgItem(box, 0xFFFF));
+        driver.Click(GetDlgItem(box, IDOK));
+        driver.ExpectIndex(0, "after the failure");
+        indexAfter = driver.CurrentIndex();
+        folderAfter = driver.Text(GetDlgItem(welcome, IDC_TARGET_FOLDER));
+        if (IsDlgButtonChecked(welcome, IDC_DESKTOP_LINK) != BST_UNCHECKED ||
+            IsDlgButtonChecked(welcome, IDC_START_MENU_LINK) != BST_CHECKED) {
+            driver.failures += "link choices changed; ";
+        }
+        driver.ExpectButton(IDCANCEL, "&Beenden", true, "after the failure");
+        driver.ExpectButton(ID_WIZNEXT, "&Weiter >", true, "after the failure");
+        PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (HWND question = driver.WaitForMessageBox()) driver.Click(GetDlgItem(question, IDYES));
     });
-    wizard.sheet.DoModal();
-    returned = true;
-    thread.join();
     EXPECT_EQ(driver.failures, "");
     EXPECT_EQ(message.rfind("Kann Zielverzeichnis nicht erstellen!", 0), 0u) << message;
     EXPECT_EQ(indexAfter, 0);
@@ -327,31 +324,23 @@ TEST(WizardWalk, FailedInstallReturnsToTheWelcomePageWithItsChoices) {
 
 TEST(WizardWalk, TitleBarCloseOnTheFinishPageRunsNoFinishAction) {
     WizardUnderTest wizard;
-    std::atomic<bool> returned{false};
     Driver driver(GetCurrentThreadId());
-    std::thread thread([&] {
-        [&] {
-            if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
-            for (int index = 1; index <= 4; ++index) {
-                driver.Press(PSBTN_NEXT);
-                if (!driver.ExpectIndex(index, "forward", 60000)) return;
-            }
-            // The viewer would start if the close ran the finish actions; no browser either way.
-            HWND finish = driver.CurrentPage();
-            SendMessageA(GetDlgItem(finish, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
-            PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
-            for (int i = 0; i < 150 && !returned; ++i) {
-                Sleep(20);
-                if (driver.FindDialog(driver.sheet) != nullptr) driver.failures += "a question; ";
-            }
-            if (!returned) driver.failures += "the close did not end the wizard; ";
-        }();
-        // Whatever the steps found, the modal sheet must not be left waiting for them.
-        driver.CloseUntilGone(returned);
+    RunSheet(wizard, driver, [&] {
+        if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+        for (int index = 1; index <= 4; ++index) {
+            driver.Press(PSBTN_NEXT);
+            if (!driver.ExpectIndex(index, "forward", 60000)) return;
+        }
+        // The viewer would start if the close ran the finish actions; no browser either way.
+        HWND finish = driver.CurrentPage();
+        SendMessageA(GetDlgItem(finish, IDC_SHOW_FAQ), BM_SETCHECK, BST_UNCHECKED, 0);
+        PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        for (int i = 0; i < 150 && !driver.returned; ++i) {
+            Sleep(20);
+            if (driver.FindDialog(driver.sheet) != nullptr) driver.failures += "a question; ";
+        }
+        if (!driver.returned) driver.failures += "the close did not end the wizard; ";
     });
-    wizard.sheet.DoModal();
-    returned = true;
-    thread.join();
     EXPECT_EQ(driver.failures, "");
     Sleep(1500);
     HWND viewer = FindWindowA("Fotoquill", nullptr);
@@ -361,37 +350,28 @@ TEST(WizardWalk, TitleBarCloseOnTheFinishPageRunsNoFinishAction) {
 
 TEST(WizardWalk, TitleBarCloseAsksOnceAndYesCloses) {
     WizardUnderTest wizard;
-    std::atomic<bool> returned{false};
     Driver driver(GetCurrentThreadId());
     int questions = 0;
-    std::thread thread([&] {
-        [&] {
-            if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
-            PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
-            HWND box = driver.WaitForMessageBox();
-            if (box == nullptr) {
-                driver.failures += "no quit question; ";
-                return;
+    RunSheet(wizard, driver, [&] {
+        if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+        PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        HWND box = driver.WaitForMessageBox();
+        if (box == nullptr) {
+            driver.failures += "no quit question; ";
+            return;
+        }
+        ++questions;
+        driver.Click(GetDlgItem(box, IDYES));
+        for (int i = 0; i < 100 && !driver.returned; ++i) {
+            Sleep(20);
+            // A second question after Yes would be one no user should see.
+            if (HWND again = driver.FindDialog(driver.sheet); again != nullptr && again != box) {
+                ++questions;
+                driver.Click(GetDlgItem(again, IDYES));
+                box = again;
             }
-            ++questions;
-            driver.Click(GetDlgItem(box, IDYES));
-            for (int i = 0; i < 100 && !returned; ++i) {
-                Sleep(20);
-                // A second question after Yes would be one no user should see.
-                if (HWND again = driver.FindDialog(driver.sheet);
-                    again != nullptr && again != box) {
-                    ++questions;
-                    driver.Click(GetDlgItem(again, IDYES));
-                    box = again;
-                }
-            }
-        }();
-        // Whatever the steps found, the modal sheet must not be left waiting for them.
-        driver.CloseUntilGone(returned);
+        }
     });
-    wizard.sheet.DoModal();
-    returned = true;
-    thread.join();
     EXPECT_EQ(driver.failures, "");
     EXPECT_EQ(questions, 1);
 }
@@ -409,31 +389,22 @@ TEST(WizardWalk, ReadyPageOffersApplicationDataOnlyWhereItIsAbsolute) {
         SCOPED_TRACE(c.appData != nullptr ? c.appData : "(undefined)");
         SetEnvironmentVariableA("APPDATA", c.appData);
         WizardUnderTest wizard;
-        std::atomic<bool> returned{false};
         Driver driver(GetCurrentThreadId());
         bool enabled = !c.offered;
         bool programFolderChecked = c.offered;
-        std::thread thread([&] {
-            [&] {
-                if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
-                for (int index = 1; index <= 3; ++index) {
-                    driver.Press(PSBTN_NEXT);
-                    if (!driver.ExpectIndex(index, "forward")) return;
-                }
-                HWND page = driver.CurrentPage();
-                enabled = IsWindowEnabled(GetDlgItem(page, IDC_INI_APPDATA_FOLDER)) != FALSE;
-                programFolderChecked =
-                    IsDlgButtonChecked(page, IDC_INI_PROGRAM_FOLDER) == BST_CHECKED;
-                PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
-                if (HWND question = driver.WaitForMessageBox())
-                    driver.Click(GetDlgItem(question, IDYES));
-            }();
-            // Whatever the steps found, the modal sheet must not be left waiting for them.
-            driver.CloseUntilGone(returned);
+        RunSheet(wizard, driver, [&] {
+            if (!driver.WaitForSheet() || !driver.ExpectIndex(0, "start")) return;
+            for (int index = 1; index <= 3; ++index) {
+                driver.Press(PSBTN_NEXT);
+                if (!driver.ExpectIndex(index, "forward")) return;
+            }
+            HWND page = driver.CurrentPage();
+            enabled = IsWindowEnabled(GetDlgItem(page, IDC_INI_APPDATA_FOLDER)) != FALSE;
+            programFolderChecked = IsDlgButtonChecked(page, IDC_INI_PROGRAM_FOLDER) == BST_CHECKED;
+            PostMessageA(driver.sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (HWND question = driver.WaitForMessageBox())
+                driver.Click(GetDlgItem(question, IDYES));
         });
-        wizard.sheet.DoModal();
-        returned = true;
-        thread.join();
         EXPECT_EQ(driver.failures, "");
         EXPECT_EQ(enabled, c.offered);
         if (!c.offered) {
